@@ -36,5 +36,6 @@ test-deps:
 clean:
 	rm -rf $(BUILD_DIR)
 
-# Further targets (packaging, benchmarks, checks) live beside this file in mk/.
--include mk/*.mk
+# Further targets, one file per subject: the fresh-machine check, the media, the package,
+# the benchmark and checks, the web build.
+include mk/fresh.mk mk/media.mk mk/package.mk mk/proof.mk mk/web.mk
