@@ -4,8 +4,10 @@ if(EMSCRIPTEN)
     # of src/platform/web/ over them (cmake/Web.cmake); the host's libraries do not apply.
     set(QUORVANE_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
     add_library(Quorvane::SDL INTERFACE IMPORTED)
+    # The compile step asks for SDL too: Debian 13's Emscripten (3.1.69) puts its SDL 1.2
+    # headers on the include path only then; Debian 12's (3.1.6) takes the option as well.
     set_target_properties(Quorvane::SDL PROPERTIES
-        INTERFACE_COMPILE_OPTIONS "SHELL:-include ${QUORVANE_WEB_DIR}/sdlCompat.h"
+        INTERFACE_COMPILE_OPTIONS "-sUSE_SDL=1;SHELL:-include ${QUORVANE_WEB_DIR}/sdlCompat.h"
         INTERFACE_LINK_OPTIONS "SHELL:--js-library ${QUORVANE_WEB_DIR}/sdlWeb.js")
     add_library(Quorvane::SDL_ttf INTERFACE IMPORTED)
     return()
