@@ -15,8 +15,8 @@ const int CREDITS_FRAMES = 45;
 const int MAIL_FRAMES = 90;
 const int STROLL_FRAMES = 600;
 const int STALL_FRAMES = 3000;
-// A bus ride and a subway ride cost 6 dollars; below this the player walks and wins battles
-// of wits instead, so that the day never ends.
+// More than a bus ride and a subway ride cost together; below this the player walks and wins
+// battles of wits instead, so that the day never ends.
 const int MONEY_FOR_RIDES = 10;
 
 } // namespace
@@ -97,8 +97,8 @@ void DayScript::planKeys(const PlayState& state) {
         }
         break;
     case Stage::CallBus:
-        // At a minute divisible by 10 the bus is sent in the very update that called it.
-        if (state.busWait != WAIT_NO || state.busDirection != 0) {
+        // On a minute of the bus's interval the bus is sent in the very update that called it.
+        if (state.busWait != WAIT_NO || state.busDirection != BUS_NONE) {
             moveTo(Stage::WaitForBus);
         } else {
             keys[KEY_A] = 1;

@@ -9,8 +9,8 @@
 const int DISTRICT_COUNT = 3;
 const int BLOCK_COUNT = 24;
 
-// What a block holds: store ids 0..26 name the stores and block kinds 27..29 are the fillers,
-// each with a sign of its own; then the bus stops and the subway entrance.
+// What a block holds: the store ids name the stores and the block kinds after them are the
+// fillers, each with a sign of its own; then the bus stops and the subway entrance.
 const int STORE_COUNT = 27;
 const int FILLER_COUNT = 3;
 const int SIGN_COUNT = STORE_COUNT + FILLER_COUNT;
@@ -22,14 +22,14 @@ const int WEST_STOP_BLOCK = 1;
 const int SUBWAY_BLOCK = 11;
 const int EAST_STOP_BLOCK = 22;
 
-// World x: the first block stands at 50, with 50 px of pavement between neighbours.
+// World x: where the first block stands, and the pavement between neighbours.
 const int FIRST_BLOCK_X = 50;
 const int PAVEMENT_WIDTH = 50;
 const int BUILDING_WIDTH = 259;
 const int BUS_STOP_WIDTH = 29;
 const int SUBWAY_WIDTH = 139;
 
-// A building is one of 4 tops over one of 3 bases, cut from their sheets, with its sign.
+// A building is one of the tops over one of the bases, cut from their sheets, with its sign.
 const int TOP_VARIANT_COUNT = 4;
 const int BASE_VARIANT_COUNT = 3;
 const int TOP_HEIGHT = 85;

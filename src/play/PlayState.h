@@ -10,6 +10,9 @@
 
 const int ERRAND_COUNT = 3;
 
+// The dial's hour when the day begins.
+const int DAY_START_HOUR = 11;
+
 // The fixed vocabulary of the game, filled once at start-up.
 const int MESSAGE_COUNT = 9;
 const int DISTRICT_NAME_COUNT = 9;
@@ -104,7 +107,7 @@ struct PlayState {
 
     // Day clock and money.
     int elapsedHours = 0;
-    int clockHour = 11;
+    int clockHour = DAY_START_HOUR;
     int clockMinute = 0;
     int money = 20;
 

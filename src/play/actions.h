@@ -7,7 +7,7 @@
 void selectAction(PlayState& state);
 
 // Carries out the action the previous update chose; every action, none included, holds
-// further key actions back for 10 frames.
+// further key actions back for the key cooldown.
 void dispatchActionKey(PlayState& state);
 
 // The playing screen's input: walking or the station keys, the mail keys, then A.

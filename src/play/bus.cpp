@@ -1,7 +1,7 @@
 #include "play/bus.h"
 
-// A called bus sets out at every tenth minute of the dial; the eastbound one from this far west
-// of the screen's left edge, the westbound one from just beyond its right edge.
+// A called bus sets out on the dial's minutes divisible by the interval; the eastbound one from
+// this far west of the screen's left edge, the westbound one from just beyond its right edge.
 const int BUS_INTERVAL_MINUTES = 10;
 const int EASTBOUND_START_BEFORE_SCREEN = 350;
 // Pixels a frame: the bus on its way to the stop, and the camera while the player rides.

@@ -7,6 +7,6 @@ void waitForBus(PlayState& state, int stop);
 void stopWaitingForBus(PlayState& state);
 void getOffBus(PlayState& state);
 
-// Sends a called bus at a ten-minute mark, drives it up to the player, boards them after
-// the dwell and carries them along the street.
+// Sends a called bus at the next mark of its interval, drives it up to the player, boards
+// them after the dwell and carries them along the street.
 void updateBus(PlayState& state);

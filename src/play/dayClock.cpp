@@ -5,16 +5,15 @@
 const int MS_PER_GAME_MINUTE = 2000;
 const int GAMEOVER_FRAMES = 300;
 
+int dialHour(int hour) {
+    return hour <= 12 ? hour : hour - 12;
+}
+
 void updateDayClock(PlayState& state, int dayClockMs) {
     const int totalMinutes = dayClockMs / MS_PER_GAME_MINUTE;
     state.elapsedHours = totalMinutes / 60;
     state.clockMinute = totalMinutes % 60;
-    // The dial drops 12 hours once, after 12 o'clock, and then counts on: 13, 14, ...
-    if (state.elapsedHours + 11 <= 12) {
-        state.clockHour = state.elapsedHours + 11;
-    } else {
-        state.clockHour = state.elapsedHours - 1;
-    }
+    state.clockHour = dialHour(DAY_START_HOUR + state.elapsedHours);
     state.statusLine.clear();
     state.statusLine.append("Currently in ")
         .append(state.activeDistricts[state.currentDistrict])

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "play/dayClock.h"
 #include "streetLayout.h"
 
 const int SKIP_FEE = 1;
 const int BANNER_FRAMES = 45;
 const int MEETING_SLOT = 1;
+// The first appointment's hour, and how many dial hours after the hour shown a new one falls.
+const int FIRST_MEETING_HOUR = 12;
+const int MEETING_LEAD_HOURS = 2;
 
 namespace {
 
@@ -27,13 +31,13 @@ void drawErrand(PlayState& state, int slot, int meetHour) {
 
 void replaceSlot(PlayState& state, int slot) {
     state.storeTaken[state.errands[slot].store] = false;
-    // Two dial hours after the hour shown now; the dial drops 12 hours once only.
-    int meetHour = state.elapsedHours + 1;
-    if (meetHour > 12) {
-        meetHour -= 12;
-    }
-    drawErrand(state, slot, meetHour);
-    // An open errand selected in front of the player keeps its slot for the A key.
+    // The dial drops 12 hours for the hour of the appointment as it does for the hour shown,
+    // so one made past the twelfth hour names an hour the dial, counting on, never shows.
+    const int hourShown = dialHour(DAY_START_HOUR + state.elapsedHours);
+    drawErrand(state, slot, dialHour(hourShown + MEETING_LEAD_HOURS));
+    // A selection of this slot named the errand just replaced, which the player was never
+    // offered: it goes. A selection of another slot, the store in front of the player, stays
+    // for the A key.
     if (state.selectedErrand == slot) {
         state.selectedErrand = -1;
     }
@@ -70,7 +74,7 @@ int pickErrandStore(PlayState& state) {
 
 void drawInitialErrands(PlayState& state) {
     for (int slot = 0; slot < ERRAND_COUNT; ++slot) {
-        drawErrand(state, slot, 12);
+        drawErrand(state, slot, FIRST_MEETING_HOUR);
     }
 }
 

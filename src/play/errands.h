@@ -6,11 +6,11 @@
 // A random store that stands somewhere and is no other errand's target; marks it taken.
 int pickErrandStore(PlayState& state);
 
-// The three errands of the start of the day: messages in slots 0 and 2, a 12 o'clock
-// appointment in slot 1.
+// The three errands of the start of the day: a message in each slot but the appointment's,
+// which gets the first appointment.
 void drawInitialErrands(PlayState& state);
 
-// UP opens and closes the mail view; in it, 1 to 3 skip an errand for a dollar.
+// UP opens and closes the mail view; in it, the number keys skip an errand for a fee.
 void handleMailKeys(PlayState& state, KeySnapshot keys);
 
 // The errand actions of the A key.

@@ -5,7 +5,7 @@
 
 void enterSubway(PlayState& state);
 
-// Inside a station: A leaves, LEFT and RIGHT ride the ring for 4 dollars.
+// Inside a station: A leaves, LEFT and RIGHT ride the ring for the fare.
 void handleSubwayKeys(PlayState& state, KeySnapshot keys);
 
 // Appends the station prompt, naming the districts LEFT and RIGHT lead to.

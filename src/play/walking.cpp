@@ -1,17 +1,18 @@
 #include "play/walking.h"
 
 const int WALK_SPEED = 4;
-// The wrap zones, above their first bound and up to their second: world x -49..49 at the west
-// end of the street and 6881..6979 at the east end.
+// The wrap zones, above their first bound and up to their second, at the west end of the
+// street and at the east end.
 const int WEST_WRAP_ABOVE = -50;
 const int WEST_WRAP_UP_TO = 49;
 const int EAST_WRAP_ABOVE = 6880;
 const int EAST_WRAP_UP_TO = 6979;
-// Where a wrap puts the camera: the player stands at world x 6870 of the district to the west,
-// 11 px short of its east wrap zone, or at 60 of the one to the east, 11 px past its west one.
+// Where a wrap puts the camera: the player stands 11 px short of the east wrap zone of the
+// district to the west, or 11 px past the west wrap zone of the one to the east.
 const int CAMERA_AFTER_WEST_WRAP = 6550;
 const int CAMERA_AFTER_EAST_WRAP = -260;
-// The animation tick counts 0..999 round; the walk cycle moves on every second tick.
+// The animation tick counts round from 0 to LAST_ANIM_TICK; the walk cycle moves on every
+// TICKS_PER_WALK_FRAME ticks.
 const int LAST_ANIM_TICK = 999;
 const int TICKS_PER_WALK_FRAME = 2;
 

@@ -7,7 +7,7 @@
 // no station, no encounter.
 bool freeToWalk(const PlayState& state);
 
-// The arrows move the camera 4 px a frame; LEFT wins when both are held.
+// The arrows move the camera at the walking speed; LEFT wins when both are held.
 void handleWalkKeys(PlayState& state, KeySnapshot keys);
 
 // The player stands at the middle column of the screen.

@@ -101,7 +101,7 @@ void drawStreet(PlayState& state) {
     const int d = state.currentDistrict;
     for (int b = 0; b < BLOCK_COUNT; ++b) {
         const int x = state.blockX[d][b];
-        // Every block is culled as if it were a building, 259 px wide.
+        // Every block is culled as if it were a building, stops and entrances too.
         if (x + BUILDING_WIDTH <= state.cameraX || x >= state.cameraX + SCREEN_WIDTH) {
             continue;
         }
