@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "gameConstants.h"
+
 long residentKiB() {
     long sizePages = 0;
     long residentPages = 0;
@@ -32,7 +34,7 @@ long peakResidentKiB() {
 }
 
 double frameCopyFloorMs() {
-    const std::size_t frameBytes = 640 * 480 * 4;
+    const std::size_t frameBytes = SCREEN_WIDTH * SCREEN_HEIGHT * 4;
     const int tries = 300;
     std::vector<std::uint8_t> from(frameBytes, 0x5a);
     std::vector<std::uint8_t> to(frameBytes, 0);

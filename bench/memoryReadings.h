@@ -6,6 +6,6 @@
 long residentKiB();
 long peakResidentKiB();
 
-// The memory floor of a frame: the time to copy a 640 x 480 x 32-bit frame three times (the
+// The memory floor of a frame: the time to copy a screen of 32-bit pixels three times (the
 // backdrop blit, the flip and the copy to the window), median of many tries, in ms.
 double frameCopyFloorMs();

@@ -4,11 +4,12 @@
 #include <strings.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 
+#include "gameConstants.h"
 #include "globals.h"
+#include "videoDrivers.h"
 
 namespace {
 
@@ -29,17 +30,11 @@ bool videoDriverAskedFor(const char* driver) {
 // back to a driver that draws into memory: the game would run where nobody can see or close
 // it. Such a driver is taken only when asked for by name, as the tests and the benchmark do.
 bool showsAWindow() {
-    static const char* const drawsNowhere[] = {"offscreen", "dummy", "evdev"};
     char driver[32];
     if (SDL_VideoDriverName(driver, sizeof driver) == nullptr) {
         return true;
     }
-    for (const char* headless : drawsNowhere) {
-        if (std::strcmp(driver, headless) == 0) {
-            return videoDriverAskedFor(driver);
-        }
-    }
-    return true;
+    return !drawsNowhere(driver) || videoDriverAskedFor(driver);
 }
 
 void releaseImages() {
@@ -55,7 +50,7 @@ bool init() {
     if (SDL_Init(SDL_INIT_EVERYTHING) == -1 || !showsAWindow()) {
         return false;
     }
-    screen = SDL_SetVideoMode(640, 480, 32, SDL_DOUBLEBUF);
+    screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_DOUBLEBUF);
     if (screen == nullptr) {
         return false;
     }
@@ -70,7 +65,7 @@ bool loadFiles() {
     for (const ImageFile& image : imageFiles) {
         *image.surface = loadImage(image.path);
     }
-    font = TTF_OpenFont("media/pf_ronda_seven.ttf", 8);
+    font = TTF_OpenFont(FONT_FILE, FONT_POINT_SIZE);
     if (font == nullptr) {
         // Every text needs the font, so the game cannot run without it.
         releaseImages();

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
-// Starts SDL, opens the 640 x 480 window and starts the font library. False also when SDL
-// finds no display to show the window on and has fallen back to drawing into memory.
+// Starts SDL, opens the game's window and starts the font library. False also when SDL finds
+// no display to show the window on and has fallen back to drawing into memory.
 bool init();
 
-// Loads the 22 images (a missing one stays null) and the font. False when the font
-// cannot be opened; the images loaded so far are released again then.
+// Loads the images (a missing one stays null) and the font. False when the font cannot be
+// opened; the images loaded so far are released again then.
 bool loadFiles();
 
 // A BMP in the display format with magenta (255, 0, 255) as its see-through colour, or

@@ -49,7 +49,7 @@ const int RAND_WAIT = 1;
 const int RAND_PLAY = 2;
 const int RAND_RESULT = 3;
 
-// Frames a key action holds further actions back (15 after a mail number key).
+// Frames a key action holds further actions back; a mail number key holds them longer.
 const int KEY_COOLDOWN = 10;
 const int MAIL_KEY_COOLDOWN = 15;
 
@@ -58,4 +58,5 @@ const int FRAME_MS = 33;
 
 // The window, and the column the player stands on: world x = cameraX + PLAYER_COLUMN.
 const int SCREEN_WIDTH = 640;
+const int SCREEN_HEIGHT = 480;
 const int PLAYER_COLUMN = 320;

@@ -55,5 +55,9 @@ struct ImageFile {
 const int IMAGE_COUNT = 22;
 extern const ImageFile imageFiles[IMAGE_COUNT];
 
+// The font every text is rendered with, at this size.
+const char* const FONT_FILE = "media/pf_ronda_seven.ttf";
+const int FONT_POINT_SIZE = 8;
+
 const int TEXT_SLOT_COUNT = 7;
 extern SDL_Surface** const textSlots[TEXT_SLOT_COUNT];

@@ -19,7 +19,7 @@
 const int AT_WEST_STOP = 368;
 const int AT_EAST_STOP = 6512;
 const int AT_ENTRANCE = 3280;
-const int ON_OPEN_STREET = 320;
+const int ON_OPEN_STREET = PLAYER_COLUMN;
 
 // A keyboard snapshot that tests fill by hand, with the game's KEY_ indices.
 struct Keys {
@@ -63,7 +63,7 @@ struct Game {
 // Stands the player still at world x `playerX` with the dial `minute` minutes past 11, and
 // runs one idle frame so that the prompt and the clock belong to that place and time.
 inline void standAt(Game& game, int playerX, int minute) {
-    game.state.cameraX = playerX - 320;
+    game.state.cameraX = playerX - PLAYER_COLUMN;
     game.now = static_cast<Uint32>(minute) * 2000;
     game.frame();
 }
@@ -73,7 +73,7 @@ inline void standAtStore(Game& game, int store) {
     PlayState& state = game.state;
     const StoreLocation at = state.storeLocation[store];
     state.currentDistrict = at.district;
-    state.cameraX = state.blockX[at.district][at.block] + 100 - 320;
+    state.cameraX = state.blockX[at.district][at.block] + 100 - PLAYER_COLUMN;
 }
 
 inline void waitOutKeyCooldown(Game& game) {

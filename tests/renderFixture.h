@@ -1,8 +1,8 @@
 #pragma once
 
-// Render tests draw on a real 640 x 480 screen (dummy video driver) with every image and text
-// slot replaced by a flat surface of its own colour, one colour per frame of a sheet, so that
-// a pixel of the screen tells which blit won there.
+// Render tests draw on a real screen of the game's size (dummy video driver) with every image
+// and text slot replaced by a flat surface of its own colour, one colour per frame of a sheet,
+// so that a pixel of the screen tells which blit won there.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -28,7 +28,7 @@ const int WINDOW_TOP = 80;
 const int WINDOW_BOTTOM = 120;
 
 inline constexpr FixtureImage fixtureImages[] = {
-    {"bg", &bg, 1, 640, 480, false},
+    {"bg", &bg, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
     {"idleRight", &idleRight, 1, 20, 94, false},
     {"idleLeft", &idleLeft, 1, 20, 94, false},
     {"player", &player, 8, 59, 94, false},
@@ -41,17 +41,17 @@ inline constexpr FixtureImage fixtureImages[] = {
     {"subwayEntrance", &subwayEntrance, 1, 259, 80, false},
     {"bus", &bus, 1, 200, 150, false},
     {"busRight", &busRight, 1, 200, 150, false},
-    {"busInterior", &busInterior, 1, 640, 480, false},
-    {"subwayStation", &subwayStation, 1, 640, 480, false},
+    {"busInterior", &busInterior, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
+    {"subwayStation", &subwayStation, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
     {"signs", &signs, 30, 138, 30, true},
-    {"mail", &mail, 1, 640, 480, false},
+    {"mail", &mail, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
     {"missioncompleteText", &missioncompleteText, 1, 300, 76, false},
     {"randencReady", &randencReady, 1, 256, 180, false},
     {"randencPress", &randencPress, 1, 256, 180, false},
     {"randencResult", &randencResult, 1, 256, 180, false},
-    {"title", &title, 1, 640, 480, false},
-    {"credits", &credits, 1, 640, 480, false},
-    {"gameover", &gameover, 1, 640, 480, false},
+    {"title", &title, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
+    {"credits", &credits, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
+    {"gameover", &gameover, 1, SCREEN_WIDTH, SCREEN_HEIGHT, false},
     {"message1", &message1, 1, 60, 8, false},
     {"message2", &message2, 1, 60, 8, false},
     {"moneyDisp", &moneyDisp, 1, 30, 8, false},
@@ -137,7 +137,7 @@ class RenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        screen = SDL_SetVideoMode(640, 480, 32, SDL_DOUBLEBUF);
+        screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_DOUBLEBUF);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
         for (int i = 0; i < FIXTURE_COUNT; ++i) {
             *fixtureImages[i].surface = makeFixture(i);
@@ -163,8 +163,8 @@ class RenderTest : public ::testing::Test {
     // Opens the game's font as start-up does, for the tests that render text.
     void openFont() {
         ASSERT_EQ(TTF_Init(), 0);
-        font = TTF_OpenFont("media/pf_ronda_seven.ttf", 8);
-        ASSERT_NE(font, nullptr) << "media/pf_ronda_seven.ttf";
+        font = TTF_OpenFont(FONT_FILE, FONT_POINT_SIZE);
+        ASSERT_NE(font, nullptr) << FONT_FILE;
     }
 
     static SDL_Surface* makeFixture(int index) {
@@ -181,7 +181,7 @@ class RenderTest : public ::testing::Test {
         }
         const Uint32 key = SDL_MapRGB(surface->format, 255, 0, 255);
         if (isWindowedOverlay(image)) {
-            SDL_Rect window = {0, WINDOW_TOP, 640, WINDOW_BOTTOM - WINDOW_TOP};
+            SDL_Rect window = {0, WINDOW_TOP, SCREEN_WIDTH, WINDOW_BOTTOM - WINDOW_TOP};
             SDL_FillRect(surface, &window, key);
         }
         SDL_SetColorKey(surface, SDL_SRCCOLORKEY, key);
@@ -254,8 +254,8 @@ class RenderTest : public ::testing::Test {
         int drawn = 0;
         SDL_LockSurface(surface);
         const Uint8* pixels = static_cast<const Uint8*>(surface->pixels);
-        for (int j = 0; j < surface->h && y + j < 480; ++j) {
-            for (int i = 0; i < surface->w && x + i < 640; ++i) {
+        for (int j = 0; j < surface->h && y + j < SCREEN_HEIGHT; ++j) {
+            for (int i = 0; i < surface->w && x + i < SCREEN_WIDTH; ++i) {
                 if (pixels[j * surface->pitch + i] == surface->format->colorkey) {
                     continue;
                 }
@@ -276,8 +276,8 @@ class RenderTest : public ::testing::Test {
 
     // Whether every pixel of the rectangle shows `name`.
     static bool allPixels(int x, int y, int w, int h, const std::string& name) {
-        for (int py = y; py < y + h && py < 480; ++py) {
-            for (int px = x; px < x + w && px < 640; ++px) {
+        for (int py = y; py < y + h && py < SCREEN_HEIGHT; ++py) {
+            for (int px = x; px < x + w && px < SCREEN_WIDTH; ++px) {
                 if (at(px, py) != name) {
                     return false;
                 }
@@ -288,8 +288,8 @@ class RenderTest : public ::testing::Test {
 
     // Whether a pixel of the given colour lies in the rectangle.
     static bool anyPixel(int x, int y, int w, int h, const std::string& name) {
-        for (int py = y; py < y + h && py < 480; ++py) {
-            for (int px = x; px < x + w && px < 640; ++px) {
+        for (int py = y; py < y + h && py < SCREEN_HEIGHT; ++py) {
+            for (int px = x; px < x + w && px < SCREEN_WIDTH; ++px) {
                 if (at(px, py) == name) {
                     return true;
                 }

@@ -61,7 +61,7 @@ TEST(ActionPrompts, WaitingOffersToStopUntilTheBusIsSentThenNothing) {
     // The bus goes out at 11:20; from then on the stop offers nothing and A does nothing.
     game.now = 20 * 2000;
     game.frames(11);
-    ASSERT_EQ(game.state.busDirection, 1);
+    ASSERT_EQ(game.state.busDirection, BUS_EASTBOUND);
     EXPECT_EQ(game.state.pendingAction, ACTION_NONE);
     EXPECT_EQ(prompt(game), NO_ACTION_PROMPT);
     const int busX = game.state.busX;
@@ -103,9 +103,9 @@ TEST(ActionKey, HeldAStartsAndEndsInTurnEveryTenFrames) {
             const bool startedNow = (i / 10) % 2 == 0;
             ASSERT_EQ(c.started(game.state), startedNow);
             EXPECT_EQ(prompt(game), startedNow ? c.startedPrompt : c.endedPrompt);
-            EXPECT_EQ(game.state.busDirection, 0);
+            EXPECT_EQ(game.state.busDirection, BUS_NONE);
             EXPECT_EQ(game.state.money, 20);
-            EXPECT_EQ(game.state.cameraX, c.playerX - 320);
+            EXPECT_EQ(game.state.cameraX, c.playerX - PLAYER_COLUMN);
         }
     }
 }
@@ -121,7 +121,7 @@ TEST(ActionKey, APressWithNothingToDoStillHoldsKeysBack) {
         {"open street", ON_OPEN_STREET, [](PlayState&) {}},
         {"bus on its way to the stop", AT_WEST_STOP,
          [](PlayState& s) {
-             s.busDirection = 1;
+             s.busDirection = BUS_EASTBOUND;
              s.busArriving = true;
              s.busX = -3000;
          }},
@@ -197,9 +197,9 @@ TEST(ActionKey, ErrandActionOfferedAsTheBusBoardsDoesNothing) {
 
         standAt(game, AT_WEST_STOP, 0);
         game.frame(Keys{KEY_A});
-        ASSERT_EQ(game.state.busDirection, 1);
+        ASSERT_EQ(game.state.busDirection, BUS_EASTBOUND);
         // The player steps in front of the store while the bus comes.
-        game.state.cameraX = game.state.blockX[0][block] + 100 - 320;
+        game.state.cameraX = game.state.blockX[0][block] + 100 - PLAYER_COLUMN;
         for (int i = 0; i < 200 && !game.state.onBus; ++i) {
             game.frame();
             ASSERT_EQ(game.state.pendingAction, c.action);

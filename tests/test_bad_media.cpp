@@ -37,7 +37,7 @@ class BadMediaTest : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(SDL_Init(SDL_INIT_VIDEO), -1) << SDL_GetError();
-        screen = SDL_SetVideoMode(640, 480, 32, SDL_DOUBLEBUF);
+        screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_DOUBLEBUF);
         ASSERT_NE(screen, nullptr) << SDL_GetError();
         char pattern[] = "/tmp/quorvane-bad-media-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -83,10 +83,10 @@ class BadMediaTest : public ::testing::Test {
     static bool screenIsAll(Uint32 colour) {
         SDL_LockSurface(screen);
         bool same = true;
-        for (int y = 0; y < 480 && same; ++y) {
+        for (int y = 0; y < SCREEN_HEIGHT && same; ++y) {
             const Uint32* row = reinterpret_cast<const Uint32*>(
                 static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
-            for (int x = 0; x < 640 && same; ++x) {
+            for (int x = 0; x < SCREEN_WIDTH && same; ++x) {
                 same = row[x] == colour;
             }
         }
@@ -187,10 +187,10 @@ TEST_F(BadMediaTest, GamePlaysOnWithEveryPictureDamaged) {
     // Nothing but the two text colours (and their edge shades) on black.
     SDL_LockSurface(screen);
     int strange = 0;
-    for (int y = 0; y < 480; ++y) {
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
-        for (int x = 0; x < 640; ++x) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
             Uint8 r = 0;
             Uint8 g = 0;
             Uint8 b = 0;

@@ -9,15 +9,15 @@ namespace {
 
 const char* const GET_OFF_PROMPT = "Press A to get off the bus.";
 
-// The bus from the west runs east (1), the one from the east runs west (2).
+// The bus called at the west stop runs east, the one called at the east stop runs west.
 struct Stop {
     const char* name;
     int playerX;
     int busDirection;
     int rideStep;
 };
-const Stop WEST{"west stop", AT_WEST_STOP, 1, 12};
-const Stop EAST{"east stop", AT_EAST_STOP, 2, -12};
+const Stop WEST{"west stop", AT_WEST_STOP, BUS_EASTBOUND, 12};
+const Stop EAST{"east stop", AT_EAST_STOP, BUS_WESTBOUND, -12};
 
 // Runs idle frames until the bus has taken the player aboard; false if it never does.
 bool waitForBoarding(Game& game) {
@@ -58,11 +58,11 @@ TEST(Bus, CalledBetweenMarksSetsOutAtTheNextMarkAndStillComesIfTheWaitIsCalledOf
         game.frame(Keys{KEY_A});
         game.now = 19 * 2000;
         game.frames(12);
-        EXPECT_EQ(game.state.busDirection, 0);
+        EXPECT_EQ(game.state.busDirection, BUS_NONE);
 
         game.now = 20 * 2000;
         game.frame();
-        EXPECT_EQ(game.state.busDirection, 0);
+        EXPECT_EQ(game.state.busDirection, BUS_NONE);
         EXPECT_NE(game.state.busWait, WAIT_NO);
         game.frame();
         EXPECT_EQ(game.state.busDirection, c.stop.busDirection);
@@ -73,8 +73,8 @@ TEST(Bus, CalledBetweenMarksSetsOutAtTheNextMarkAndStillComesIfTheWaitIsCalledOf
         EXPECT_EQ(game.state.keyCooldown, 9);
         EXPECT_EQ(game.state.busDirection, c.stop.busDirection);
         EXPECT_TRUE(game.state.busArriving);
-        EXPECT_EQ(game.state.busX,
-                  game.state.cameraX + c.busXFromCamera + (c.stop.busDirection == 1 ? 7 : -7));
+        EXPECT_EQ(game.state.busX, game.state.cameraX + c.busXFromCamera +
+                                       (c.stop.busDirection == BUS_EASTBOUND ? 7 : -7));
     }
 }
 
@@ -87,8 +87,8 @@ TEST(Bus, ArrivesStandsTwentyUpdatesAndRidesToTheFarEndOfTheStreet) {
     };
     // Boarding 4 px further east at the west stop, or 10 px further west at the east stop,
     // puts the camera exactly on the end value one step before the ride ends.
-    const Stop westStopEastEnd{"west stop, east end", 372, 1, 12};
-    const Stop eastStopWestEnd{"east stop, west end", 6502, 2, -12};
+    const Stop westStopEastEnd{"west stop, east end", 372, BUS_EASTBOUND, 12};
+    const Stop eastStopWestEnd{"east stop, west end", 6502, BUS_WESTBOUND, -12};
     const Case cases[] = {
         {WEST, 75, 530, 6408},
         {EAST, 68, 517, -12},
@@ -137,7 +137,7 @@ TEST(Bus, ArrivesStandsTwentyUpdatesAndRidesToTheFarEndOfTheStreet) {
         }
         EXPECT_EQ(rideSteps, c.rideSteps);
         EXPECT_EQ(game.state.cameraX, c.rideEndCameraX);
-        EXPECT_EQ(game.state.busDirection, 0);
+        EXPECT_EQ(game.state.busDirection, BUS_NONE);
         EXPECT_EQ(game.state.busDwellTimer, 0);
         EXPECT_EQ(game.state.money, 18);
 
@@ -203,7 +203,7 @@ TEST(Bus, CatchesUpWithAWalkingPlayerAndBoardsThemAnyway) {
         game.frame(Keys{c.awayFromTheBus, KEY_A});
         ASSERT_EQ(game.state.busDirection, c.stop.busDirection);
 
-        const int towardsPlayer = c.stop.busDirection == 1 ? 1 : -1;
+        const int towardsPlayer = c.stop.busDirection == BUS_EASTBOUND ? 1 : -1;
         int step = 1;
         int left = towardsPlayer * (game.state.playerX - 150 - game.state.busX);
         while (game.state.busArriving && step < 1000) {
@@ -246,7 +246,7 @@ TEST(Bus, EarliestGetOffLeavesThePlayerOneRideStepFromTheStop) {
         ASSERT_EQ(game.state.pendingAction, ACTION_OFFBUS);
         game.frame(Keys{KEY_A});
         EXPECT_FALSE(game.state.onBus);
-        EXPECT_EQ(game.state.busDirection, 0);
+        EXPECT_EQ(game.state.busDirection, BUS_NONE);
         EXPECT_EQ(game.state.playerX, stop.playerX + stop.rideStep);
         EXPECT_EQ(game.state.money, 18);
         game.frame();

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TriggerCase{"OnABusAfterAStep",
                                 [](PlayState& state) {
                                     state.onBus = true;
-                                    state.busDirection = 1;
+                                    state.busDirection = BUS_EASTBOUND;
                                     state.moving = 1;
                                 },
                                 Keys{}, RAND_NO},
@@ -236,7 +236,7 @@ TEST(Encounters, OneRunningWhenABusBoardsRunsToItsEndOnTheBus) {
     state.encounterPhase = RAND_WAIT;
     state.encounterTimer = 55;
     // A bus stands beside the player with its dwell over: it boards in this frame.
-    state.busDirection = 1;
+    state.busDirection = BUS_EASTBOUND;
     state.busArriving = false;
     state.busDwellTimer = 0;
     std::set<int> phases;

@@ -160,7 +160,7 @@ TEST_P(StoreZone, LiesStrictlyInsideTheStoresBlockOfItsDistrict) {
     PlayState& state = game.state;
     const StoreLocation at = state.storeLocation[state.errands[0].store];
     state.currentDistrict = (at.district + GetParam().districtShift) % DISTRICT_COUNT;
-    state.cameraX = state.blockX[at.district][at.block] + GetParam().offset - 320;
+    state.cameraX = state.blockX[at.district][at.block] + GetParam().offset - PLAYER_COLUMN;
     game.frame();
     EXPECT_EQ(state.pendingAction == ACTION_DELIVERMSG, GetParam().offered);
     EXPECT_EQ(state.selectedErrand == 0, GetParam().offered);
@@ -187,7 +187,7 @@ TEST_P(DeliveringFromABus, DeliversNothing) {
     PlayState& state = game.state;
     const Errand before = state.errands[0];
     standAtStore(game, before.store);
-    state.busDirection = 1;
+    state.busDirection = BUS_EASTBOUND;
     state.onBus = GetParam().ridingAlready;
     // Otherwise the bus stands beside the player with its dwell over: boarding comes in
     // the update of the next frame, after the store's errand has been offered.
@@ -398,7 +398,7 @@ TEST(Appointments, KeptAfterABusCarriedTheWaitingPlayerToAnotherErrandsStore) {
     state.cameraX = 50;
     game.frame();
     game.frame(Keys{KEY_A});
-    ASSERT_EQ(state.busDirection, 1);
+    ASSERT_EQ(state.busDirection, BUS_EASTBOUND);
     startWaiting(game);
     bool boarded = false;
     for (int i = 0; i < 3000 && (!boarded || state.onBus); ++i) {

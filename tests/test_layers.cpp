@@ -1,9 +1,11 @@
 // The layers of src/ include downwards only: the leaf headers nothing of the game, the play rules
 // only play/ and the leaves, the city and the render also play/, and main everything; no unit
-// includes itself round about. And only keys.h names SDL's key codes.
+// includes itself round about. And only keys.h names SDL's key codes, only videoDrivers.h the
+// video drivers that draw nowhere.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +14,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "videoDrivers.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +65,8 @@ std::string unitOf(const std::string& path) {
 
 TEST(Layers, EachLayerIncludesOnlyItselfAndTheLayersBelow) {
     const std::set<std::string> leaves = {"FPSCounter.h",  "TextLine.h", "gameConstants.h",
-                                          "gameGlobals.h", "keys.h",     "streetLayout.h"};
+                                          "gameGlobals.h", "keys.h",     "streetLayout.h",
+                                          "videoDrivers.h"};
     const auto leaf = [&leaves](const std::string& path) { return leaves.count(path) == 1; };
     const auto in = [](const char* directory) {
         return [directory](const std::string& path) { return startsWith(path, directory); };
@@ -133,6 +138,28 @@ TEST(KeyCodes, OnlyKeysHNamesThem) {
     for (const auto& [path, file] : sourceFiles()) {
         if (path != "keys.h") {
             EXPECT_EQ(file.text.find("SDLK_"), std::string::npos) << path;
+        }
+    }
+}
+
+// What the game refuses to run on is where the window-scale helper finds no desktop: both take
+// the drivers from the one list, and no other file names one of them.
+TEST(VideoDrivers, TheGameAndTheWindowScaleHelperTakeThemFromOneList) {
+    const auto files = sourceFiles();
+    for (const char* user : {"functions.cpp", "platform/desktop/windowScale.cpp"}) {
+        ASSERT_EQ(files.count(user), 1u) << user;
+        const SourceFile& file = files.at(user);
+        EXPECT_NE(std::find(file.includes.begin(), file.includes.end(), "videoDrivers.h"),
+                  file.includes.end())
+            << user;
+        EXPECT_NE(file.text.find("drawsNowhere("), std::string::npos) << user;
+    }
+    for (const auto& [path, file] : files) {
+        for (const char* driver : DRIVERS_THAT_DRAW_NOWHERE) {
+            if (path != "videoDrivers.h") {
+                EXPECT_EQ(file.text.find(std::string("\"") + driver + "\""), std::string::npos)
+                    << path << " names " << driver;
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "functions.h"
+#include "gameConstants.h"
 #include "globals.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ class LoadImageTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_NE(SDL_Init(SDL_INIT_VIDEO), -1);
-        display = SDL_SetVideoMode(640, 480, 32, SDL_DOUBLEBUF);
+        display = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_DOUBLEBUF);
         ASSERT_NE(display, nullptr);
         char pattern[] = "/tmp/quorvane-images-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

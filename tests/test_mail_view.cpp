@@ -252,7 +252,7 @@ TEST(MailView, BoardingABusClosesIt) {
     PlayState& state = game.state;
     openMail(game);
     // A bus stands beside the player with its dwell over.
-    state.busDirection = 1;
+    state.busDirection = BUS_EASTBOUND;
     state.busArriving = false;
     state.busDwellTimer = 0;
     game.frame();
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MailViewCannotOpen,
                          testing::Values(BlockedCase{"OnABus",
                                                      [](PlayState& state) {
                                                          state.onBus = true;
-                                                         state.busDirection = 1;
+                                                         state.busDirection = BUS_EASTBOUND;
                                                      }},
                                          BlockedCase{"DuringAnEncounter",
                                                      [](PlayState& state) {

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "gameConstants.h"
+#include "globals.h"
 
-const char* const FONT_PATH = "media/pf_ronda_seven.ttf";
+namespace {
 
 // The glyph table that both the font and the lettering in the pictures are drawn from.
 struct GlyphRows {
@@ -70,7 +71,7 @@ class MediaFont : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(TTF_Init(), 0);
-        font = TTF_OpenFont(FONT_PATH, 8);
+        font = TTF_OpenFont(FONT_FILE, FONT_POINT_SIZE);
         table = loadGlyphTable();
     }
     static void TearDownTestSuite() {
@@ -132,7 +133,7 @@ TEST_F(MediaFont, EveryGlyphRendersExactlyAsTheTableDrawsIt) {
     SDL_FreeSurface(line);
 }
 
-// The longest prompts are drawn from x 180 and must end on the 640-pixel screen.
+// The longest prompts are drawn from x 180 and must end on the screen.
 TEST_F(MediaFont, LongestPromptsFitBesideTheHud) {
     ASSERT_NE(font, nullptr);
     const char* const prompts[] = {
@@ -145,7 +146,7 @@ TEST_F(MediaFont, LongestPromptsFitBesideTheHud) {
         int height = 0;
         ASSERT_EQ(TTF_SizeText(font, prompt, &width, &height), 0);
         EXPECT_EQ(width, table.width(prompt)) << prompt;
-        EXPECT_LE(180 + width, 640) << prompt;
+        EXPECT_LE(180 + width, SCREEN_WIDTH) << prompt;
     }
 }
 
@@ -200,7 +201,7 @@ struct PictureSize {
 
 // Sizes the game's clip tables and draw positions depend on.
 const PictureSize PICTURES[] = {
-    {"bg.bmp", 640, 480},
+    {"bg.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
     {"playerIdle.bmp", 0, 94},
     {"playerIdleLeft.bmp", 0, 94},
     {"player.bmp", 8 * 59, 94},
@@ -211,17 +212,17 @@ const PictureSize PICTURES[] = {
     {"subwayentrance.bmp", 139, 0},
     {"bus.bmp", 0, 0},
     {"busright.bmp", 0, 0},
-    {"businterior.bmp", 640, 480},
-    {"subwaystation.bmp", 640, 480},
+    {"businterior.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
+    {"subwaystation.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
     {"signs.bmp", 138, 30 * 30},
-    {"mail.bmp", 640, 480},
+    {"mail.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
     {"missioncomplete.bmp", 0, 0},
     {"randenc.bmp", 0, 0},
     {"randenc2.bmp", 0, 0},
     {"randenc3.bmp", 0, 0},
-    {"titlescreen.bmp", 640, 480},
-    {"signcredits.bmp", 640, 480},
-    {"gameover.bmp", 640, 480},
+    {"titlescreen.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
+    {"signcredits.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
+    {"gameover.bmp", SCREEN_WIDTH, SCREEN_HEIGHT},
 };
 
 TEST(MediaPictures, EveryPictureIsA24BitBmpOfItsSheetGeometry) {

@@ -1,13 +1,16 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "videoDrivers.h"
 #include "watchedGame.h"
 
 namespace fs = std::filesystem;
@@ -84,5 +87,26 @@ INSTANTIATE_TEST_SUITE_P(
                           "DisplayWithNoServer", {"DISPLAY=" + displayWithNoServer()}, false},
                       DisplayCase{"DummyDriverAskedFor", {"SDL_VIDEODRIVER=dummy"}, true}),
     [](const ::testing::TestParamInfo<DisplayCase>& run) { return run.param.name; });
+
+// The list speaks SDL's names: asked for by its name, SDL takes each driver and gives that
+// name back, the one the game and the window-scale helper look up.
+TEST(DriversThatDrawNowhere, SdlTakesEachByTheNameTheListGives) {
+    const char* const asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = asked != nullptr ? asked : "";
+    for (const char* driver : DRIVERS_THAT_DRAW_NOWHERE) {
+        SCOPED_TRACE(driver);
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        char name[32] = "";
+        EXPECT_NE(SDL_VideoDriverName(name, sizeof name), nullptr);
+        EXPECT_STREQ(name, driver);
+        SDL_Quit();
+    }
+    if (asked != nullptr) {
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+}
 
 } // namespace

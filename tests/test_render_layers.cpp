@@ -50,10 +50,10 @@ TEST_F(LayerTest, PlayerPoseFollowsMovingFacingAndWalkFrame) {
     };
     // The left walk sheet is read from its last frame backwards.
     const Case cases[] = {
-        {0, 1, 3, "idleLeft", 313},      {0, 2, 3, "idleRight", 312},
-        {1, 2, 0, "player[0]", 295},     {1, 2, 3, "player[3]", 295},
-        {1, 2, 7, "player[7]", 295},     {1, 1, 0, "playerLeft[7]", 289},
-        {1, 1, 3, "playerLeft[4]", 289}, {1, 1, 7, "playerLeft[0]", 289},
+        {0, FACING_LEFT, 3, "idleLeft", 313},      {0, FACING_RIGHT, 3, "idleRight", 312},
+        {1, FACING_RIGHT, 0, "player[0]", 295},    {1, FACING_RIGHT, 3, "player[3]", 295},
+        {1, FACING_RIGHT, 7, "player[7]", 295},    {1, FACING_LEFT, 0, "playerLeft[7]", 289},
+        {1, FACING_LEFT, 3, "playerLeft[4]", 289}, {1, FACING_LEFT, 7, "playerLeft[0]", 289},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pose);
@@ -63,7 +63,7 @@ TEST_F(LayerTest, PlayerPoseFollowsMovingFacingAndWalkFrame) {
         state.walkFrame = c.walkFrame;
         drawPlayerView(state);
         EXPECT_TRUE(cornerAt(c.x, 235, c.pose));
-        EXPECT_TRUE(allPixels(0, 0, 640, 235, "nothing"));
+        EXPECT_TRUE(allPixels(0, 0, SCREEN_WIDTH, 235, "nothing"));
     }
 }
 
@@ -77,10 +77,10 @@ TEST_F(LayerTest, BusIsDrawnByDirectionAtItsWorldXUnlessThePlayerRidesIt) {
         const char* expected; // at the bus's screen x, or at the screen's left edge
     };
     const Case cases[] = {
-        {"eastbound at the stop", 1, false, 1000, 1170, "busRight"},
-        {"westbound at the stop", 2, false, -260, -90, "bus"},
-        {"no bus", 0, false, 1000, 1170, "nothing"},
-        {"ridden", 1, true, 1000, 1170, "nothing"},
+        {"eastbound at the stop", BUS_EASTBOUND, false, 1000, 1170, "busRight"},
+        {"westbound at the stop", BUS_WESTBOUND, false, -260, -90, "bus"},
+        {"no bus", BUS_NONE, false, 1000, 1170, "nothing"},
+        {"ridden", BUS_EASTBOUND, true, 1000, 1170, "nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,7 +91,7 @@ TEST_F(LayerTest, BusIsDrawnByDirectionAtItsWorldXUnlessThePlayerRidesIt) {
         state.busX = c.busX;
         drawBuses(state);
         if (std::string(c.expected) == "nothing") {
-            EXPECT_TRUE(allPixels(0, 0, 640, 480, "nothing"));
+            EXPECT_TRUE(allPixels(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, "nothing"));
         } else {
             EXPECT_TRUE(cornerAt(170, 244, c.expected));
         }
@@ -99,7 +99,7 @@ TEST_F(LayerTest, BusIsDrawnByDirectionAtItsWorldXUnlessThePlayerRidesIt) {
 }
 
 TEST_F(LayerTest, ArrivingBusIsClippedAtTheScreenEdge) {
-    state.busDirection = 1;
+    state.busDirection = BUS_EASTBOUND;
     state.cameraX = 2000;
     state.busX = 2000 - 100;
     drawBuses(state);

@@ -19,7 +19,7 @@ class ScreenTest : public TextRenderTest {
 
     // Every layer of the playing screen switched on at once.
     void everyLayerOn() {
-        state.busDirection = 1;
+        state.busDirection = BUS_EASTBOUND;
         state.busX = state.cameraX + 170;
         state.encounterPhase = RAND_WAIT;
         state.encounterTimer = 10;
@@ -44,7 +44,7 @@ TEST_F(ScreenTest, TitleAndCreditsShowTheirPictureAndNothingElse) {
         const HeldSurface errand(mission1textDisp);
         const int animTick = state.animTick;
         renderScreen(state);
-        EXPECT_TRUE(allPixels(0, 0, 640, 480, c.picture));
+        EXPECT_TRUE(allPixels(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, c.picture));
         EXPECT_TRUE(status.keptBy(message1)) << "no text is rendered here";
         EXPECT_TRUE(errand.keptBy(mission1textDisp));
         EXPECT_EQ(state.animTick, animTick);
@@ -71,14 +71,14 @@ TEST_F(ScreenTest, PlayingLayersCoverEachOtherInDrawOrder) {
           {312, 235, "idleRight"}}},
         {"a bus standing at the stop covers the player",
          [&] {
-             state.busDirection = 1;
+             state.busDirection = BUS_EASTBOUND;
              state.busX = state.cameraX + 170;
          },
          {{170, 244, "busRight"}, {312, 244, "busRight"}, {312, 243, "idleRight"}}},
         {"riding: the interior over the street, which shows through its window",
          [&] {
              state.onBus = true;
-             state.busDirection = 1;
+             state.busDirection = BUS_EASTBOUND;
              state.busX = state.cameraX + 170;
          },
          {{5, 5, "busInterior"}, {250, 90, "buildingTops[1]"}, {312, 244, "busInterior"}}},
@@ -87,7 +87,7 @@ TEST_F(ScreenTest, PlayingLayersCoverEachOtherInDrawOrder) {
          {{5, 5, "subwayStation"}, {250, 90, "bg"}, {312, 244, "subwayStation"}}},
         {"the encounter overlay over the player and the bus",
          [&] {
-             state.busDirection = 1;
+             state.busDirection = BUS_EASTBOUND;
              state.busX = state.cameraX + 170;
              state.encounterPhase = RAND_PLAY;
              state.encounterTimer = 3;
@@ -136,7 +136,7 @@ TEST_F(ScreenTest, MailViewShowsEachErrandsLineAndTheSignOfItsStore) {
 TEST_F(ScreenTest, WalkAnimationAdvancesAfterThePlayerIsDrawn) {
     game.frame();
     state.moving = 1;
-    state.facing = 2;
+    state.facing = FACING_RIGHT;
     state.walkFrame = 3;
     state.animTick = 1;
     renderScreen(state);
@@ -181,8 +181,8 @@ TEST_F(ScreenTest, GameOverShowsInTheFrameTheMoneyRunsOutWithTheSummaryAndNoHud)
         EXPECT_TRUE(textAt(100, 100, message1, "text"));
         EXPECT_TRUE(textAt(100, 110, message2, "text"));
         // Outside the two lines only the game-over picture: no HUD, no street.
-        EXPECT_TRUE(allPixels(0, 0, 640, 100, "gameover"));
-        EXPECT_TRUE(allPixels(0, 110 + message2->h, 640, 480, "gameover"));
+        EXPECT_TRUE(allPixels(0, 0, SCREEN_WIDTH, 100, "gameover"));
+        EXPECT_TRUE(allPixels(0, 110 + message2->h, SCREEN_WIDTH, SCREEN_HEIGHT, "gameover"));
         EXPECT_TRUE(allPixels(100 + message1->w, 100, 540, 10, "gameover"));
     }
 }

@@ -62,7 +62,7 @@ TEST_F(StreetTest, BusStopAndSubwayEntranceStandOnTheirRows) {
     oneBlock(150, BLOCK_BUS_STOP);
     drawStreet(state);
     EXPECT_TRUE(cornerAt(150, 217, "busSign"));
-    EXPECT_FALSE(anyPixel(0, 0, 640, 217, "signs[" + std::to_string(STORE + 1) + "]"));
+    EXPECT_FALSE(anyPixel(0, 0, SCREEN_WIDTH, 217, "signs[" + std::to_string(STORE + 1) + "]"));
 
     clearScreen();
     oneBlock(150, BLOCK_SUBWAY);
@@ -83,8 +83,8 @@ TEST_F(StreetTest, BlocksWhoseBuildingWidthReachesTheScreenAreDrawn) {
     };
     const std::string sign = "signs[" + std::to_string(STORE) + "]";
     const Case cases[] = {
-        {"left edge on the last column", STORE, 639, -400, 123, true},
-        {"left edge just past the screen", STORE, 640, -400, 123, false},
+        {"left edge on the last column", STORE, SCREEN_WIDTH - 1, -400, 123, true},
+        {"left edge just past the screen", STORE, SCREEN_WIDTH, -400, 123, false},
         {"right end on the first column", STORE, -258, 400, 123, true},
         {"right end just before the screen", STORE, -259, 400, 123, false},
         {"bus stop whose own width ends off screen", BLOCK_BUS_STOP, -200, 0, 217, true},
@@ -99,7 +99,7 @@ TEST_F(StreetTest, BlocksWhoseBuildingWidthReachesTheScreenAreDrawn) {
         const std::string name = c.kind == BLOCK_BUS_STOP ? "busSign"
                                  : c.kind == BLOCK_SUBWAY ? "subwayEntrance"
                                                           : sign;
-        EXPECT_EQ(anyPixel(0, c.row, 640, 1, name), c.drawn);
+        EXPECT_EQ(anyPixel(0, c.row, SCREEN_WIDTH, 1, name), c.drawn);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(StreetTest, AfterAnEastwardWrapTheFirstBlockAndTheWestStopShow) {
     EXPECT_TRUE(cornerAt(310, 78, "buildingTops[" + std::to_string(tv) + "]"));
     EXPECT_TRUE(cornerAt(619, 217, "busSign"));
     // World x below 50 is empty pavement.
-    EXPECT_TRUE(allPixels(0, 0, 310, 480, "nothing"));
+    EXPECT_TRUE(allPixels(0, 0, 310, SCREEN_HEIGHT, "nothing"));
 }
 
 } // namespace

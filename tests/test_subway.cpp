@@ -15,7 +15,7 @@ std::string stationPrompt(const PlayState& state, int leftDistrict, int rightDis
 
 // Puts the player in the station of district 0 with the key cooldown run out.
 void enterStation(Game& game) {
-    game.state.cameraX = AT_ENTRANCE - 320;
+    game.state.cameraX = AT_ENTRANCE - PLAYER_COLUMN;
     game.frame();
     game.frame(Keys{KEY_A});
     game.frames(9);
@@ -29,7 +29,7 @@ TEST(Subway, AAndLeftTogetherLeaveTheStationWithoutARide) {
     EXPECT_FALSE(game.state.inSubway);
     EXPECT_EQ(game.state.currentDistrict, 0);
     EXPECT_EQ(game.state.money, 20);
-    EXPECT_EQ(game.state.cameraX, AT_ENTRANCE - 320);
+    EXPECT_EQ(game.state.cameraX, AT_ENTRANCE - PLAYER_COLUMN);
     EXPECT_EQ(game.state.keyCooldown, 9);
 }
 
@@ -71,7 +71,7 @@ TEST(Subway, HeldArrowRidesTheRingEveryTenFramesForFourDollars) {
                       stationPrompt(game.state, leftOf[district], rightOf[district]));
             EXPECT_TRUE(game.state.inSubway);
             EXPECT_EQ(game.state.pendingAction, ACTION_ENTERSUBWAY);
-            EXPECT_EQ(game.state.cameraX, AT_ENTRANCE - 320);
+            EXPECT_EQ(game.state.cameraX, AT_ENTRANCE - PLAYER_COLUMN);
             EXPECT_EQ(game.state.mailOpen, c.mailOpen);
         }
         game.frame(Keys{KEY_A});

@@ -113,7 +113,7 @@ TEST_F(TextTest, EncounterTextShowsInTheChallengeAndResultPhasesOnly) {
         const HeldSurface before(randencTextDisp);
         drawEncounterOverlay(state);
         if (std::string(c.overlay) == "nothing") {
-            EXPECT_TRUE(allPixels(0, 0, 640, 480, "nothing"));
+            EXPECT_TRUE(allPixels(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, "nothing"));
         } else {
             EXPECT_TRUE(cornerAt(192, 150, c.overlay));
         }

@@ -44,16 +44,16 @@ TEST(Walking, ArrowKeysMoveTheCameraAndLeftWins) {
         int moving;
         int cameraX;
     } cases[] = {
-        {"left", LEFT, 1, 1, 96},
-        {"right", RIGHT, 2, 1, 104},
-        {"both", Keys{KEY_LEFT, KEY_RIGHT}, 1, 1, 96},
-        {"none keeps the facing", NONE, 1, 0, 100},
+        {"left", LEFT, FACING_LEFT, 1, 96},
+        {"right", RIGHT, FACING_RIGHT, 1, 104},
+        {"both", Keys{KEY_LEFT, KEY_RIGHT}, FACING_LEFT, 1, 96},
+        {"none keeps the facing", NONE, FACING_LEFT, 0, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PlayState state;
         state.cameraX = 100;
-        state.facing = 1;
+        state.facing = FACING_LEFT;
         state.moving = 1;
         handleWalkKeys(state, c.keys.snapshot());
         EXPECT_EQ(state.facing, c.facing);
@@ -117,7 +117,7 @@ TEST(Walking, WestEndLeadsIntoTheLastDistrictAndThreeStepsEastLeadBack) {
     EXPECT_EQ(s.playerX, 48);
     game.frame(NONE);
     EXPECT_EQ(s.playerX, 6870);
-    EXPECT_EQ(s.facing, 1);
+    EXPECT_EQ(s.facing, FACING_LEFT);
 
     for (int expectedX : {6874, 6878}) {
         game.frame(RIGHT);

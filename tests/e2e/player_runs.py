@@ -24,7 +24,7 @@ import time
 
 from PIL import Image
 
-from xsession import (Failure, XSession, band, bmp_pixels, region_matches, run_case,
+from xsession import (SCREEN, Failure, XSession, band, bmp_pixels, region_matches, run_case,
                       wait_until, whole)
 
 # What the build made: the game and the library that logs its frames.
@@ -61,7 +61,7 @@ def shows_top_rows(session, picture, rows):
 def open_window(session, pics):
     window = session.wait_for_window(TITLE)
     geometry = window.get_geometry()
-    if (geometry.width, geometry.height) != (640, 480):
+    if (geometry.width, geometry.height) != SCREEN:
         raise Failure("the window is %d x %d" % (geometry.width, geometry.height))
     wait_until("the title screen", lambda: shows(session, pics["titlescreen"]))
     session.focus()
@@ -220,7 +220,7 @@ def keep_screenshot(session, case):
         return
     handle, path = tempfile.mkstemp(prefix="quorvane-e2e-%s-" % case, suffix=".png")
     with os.fdopen(handle, "wb") as out:
-        Image.frombytes("RGB", (640, 480), session.screenshot()).save(out, "PNG")
+        Image.frombytes("RGB", SCREEN, session.screenshot()).save(out, "PNG")
     print("the window at the failure: " + path)
 
 

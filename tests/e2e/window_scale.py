@@ -17,7 +17,7 @@ import sys
 
 from PIL import Image
 
-from xsession import Failure, XSession, run_case, wait_until
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Failure, XSession, run_case, wait_until
 
 TITLE = "Quorvane"
 # Desktop sizes and the scale that leaves room for panels and the title bar.
@@ -74,7 +74,7 @@ def scaled_title(scale):
 def launcher(program):
     for screen, scale in LAUNCHER_SCALES:
         expected = scaled_title(scale)
-        size = (640 * scale, 480 * scale)
+        size = (SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale)
         with XSession(screen) as session:
             for name in [k for k in os.environ if k.startswith("SDL12COMPAT_")]:
                 del os.environ[name]

@@ -2,7 +2,8 @@
 
 Xvfb picks a free display number for each session, so that sessions can run side by side.
 Keys are real key events from xdotool; screenshots and the window-close request go through a
-short X client of our own (python3-xlib).
+short X client of our own (python3-xlib): the window search and the close request are
+scripts/xwindow.py's, which the fresh-machine check uses too.
 
 Every wait is for a condition, with a deadline far beyond what an idle machine needs: ctest runs
 these sessions side by side with the other tests, on two cores shared with other builds.
@@ -11,14 +12,21 @@ these sessions side by side with the other tests, on two cores shared with other
 import os
 import select
 import subprocess
+import sys
 import tempfile
 import time
 
 from PIL import Image
-from Xlib import X, display, error
-from Xlib.protocol import event
+from Xlib import X, display
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
+                                "scripts"))
+from xwindow import find_window, request_close  # noqa: E402  (found through the path above)
 
 WAIT_SECONDS = 60
+# The game's screen, which its window shows at scale 1.
+SCREEN_WIDTH, SCREEN_HEIGHT = 640, 480
+SCREEN = (SCREEN_WIDTH, SCREEN_HEIGHT)
 
 
 class Failure(Exception):
@@ -144,17 +152,12 @@ class XSession:
 
     def request_close(self):
         """What a window manager sends when the player clicks the close button."""
-        protocols = self.display.intern_atom("WM_PROTOCOLS")
-        delete = self.display.intern_atom("WM_DELETE_WINDOW")
-        message = event.ClientMessage(window=self.window, client_type=protocols,
-                                      data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        self.window.send_event(message, event_mask=0)
-        self.display.flush()
+        request_close(self.display, self.window)
 
     # Output
 
     def screenshot(self):
-        """The window's 640 x 480 picture as RGB bytes."""
+        """The window's picture as RGB bytes."""
         geometry = self.window.get_geometry()
         image = self.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
                                       0xFFFFFFFF)
@@ -167,28 +170,7 @@ class XSession:
         return bytes(rgb)
 
 
-def find_window(parent, title):
-    """The viewable window titled `title` anywhere below `parent`: a window manager, where there
-    is one, puts the game's window into a frame of its own."""
-    try:
-        children = parent.query_tree().children
-    except error.XError:
-        return None  # a window that went away while we looked
-    for child in children:
-        try:
-            if child.get_attributes().map_state != X.IsViewable:
-                continue
-            if child.get_wm_name() == title:
-                return child
-        except error.XError:
-            continue
-        found = find_window(child, title)
-        if found is not None:
-            return found
-    return None
-
-
-def region_matches(shot, picture, box, at=(0, 0), screen_width=640):
+def region_matches(shot, picture, box, at=(0, 0), screen_width=SCREEN_WIDTH):
     """Whether the screenshot shows `picture` (width, height, RGB bytes) drawn at `at`, in the
     part `box` = (x, y, w, h) of the picture; magenta pixels are see-through and not compared."""
     width, _, pixels = picture
@@ -209,5 +191,5 @@ def whole(picture):
     return (0, 0, picture[0], picture[1])
 
 
-def band(shot, top, bottom, screen_width=640):
+def band(shot, top, bottom, screen_width=SCREEN_WIDTH):
     return shot[top * screen_width * 3:bottom * screen_width * 3]

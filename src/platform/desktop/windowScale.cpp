@@ -1,4 +1,4 @@
-// Prints the whole-number scale at which the launchers show the game's 640 x 480 window:
+// Prints the whole-number scale at which the launchers show the game's window:
 // the largest whose window fits the desktop with room left for panels, docks and the
 // title bar. The desktop size is what SDL reports before any window exists, so it is the
 // same under X11 and Wayland. Where there is no desktop (no display, or SDL's headless
@@ -7,21 +7,21 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "gameConstants.h"
+#include "videoDrivers.h"
+
 namespace {
 
-const int GAME_WIDTH = 640;
-const int GAME_HEIGHT = 480;
 // The window may take at most this many tenths of the desktop's width and height.
 const int USABLE_TENTHS = 9;
 
 int windowScale(int desktopWidth, int desktopHeight) {
     int scale = 1;
-    while (GAME_WIDTH * (scale + 1) * 10 <= desktopWidth * USABLE_TENTHS &&
-           GAME_HEIGHT * (scale + 1) * 10 <= desktopHeight * USABLE_TENTHS) {
+    while (SCREEN_WIDTH * (scale + 1) * 10 <= desktopWidth * USABLE_TENTHS &&
+           SCREEN_HEIGHT * (scale + 1) * 10 <= desktopHeight * USABLE_TENTHS) {
         ++scale;
     }
     return scale;
@@ -32,7 +32,7 @@ bool hasDesktop() {
     if (SDL_VideoDriverName(driver, sizeof driver) == nullptr) {
         return false;
     }
-    return std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    return !drawsNowhere(driver);
 }
 
 int desktopScale() {
