@@ -35,8 +35,8 @@ install(CODE "
 ")
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/packaging/quorvane
         DESTINATION ${QUORVANE_LAUNCHER_DIR})
-install(DIRECTORY media/ DESTINATION ${QUORVANE_DATA_DIR}/media
-        FILES_MATCHING PATTERN "*.bmp" PATTERN "*.ttf")
+list(TRANSFORM QUORVANE_MEDIA_FILES PREPEND media/ OUTPUT_VARIABLE QUORVANE_MEDIA_PATHS)
+install(FILES ${QUORVANE_MEDIA_PATHS} DESTINATION ${QUORVANE_DATA_DIR}/media)
 # packaging/icons/<size>.png, whole-number scalings of one pixel-art icon.
 file(GLOB QUORVANE_ICONS CONFIGURE_DEPENDS packaging/icons/*.png)
 foreach(icon ${QUORVANE_ICONS})

@@ -5,7 +5,7 @@ if(NOT QUORVANE_SANITIZE)
     # played on virtual screens and started with stand-ins.
     add_test(NAME debian_package
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/check-deb.sh ${PROJECT_SOURCE_DIR}
-                     ${PROJECT_VERSION})
+                     ${PROJECT_VERSION} ${QUORVANE_MEDIA_FILES})
     # Two builds of the last commit in two clones give the same bytes (slow: two builds).
     add_test(NAME debian_package_reproducible
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/package/reproducible-deb.sh

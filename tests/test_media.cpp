@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -393,6 +394,21 @@ TEST(MediaPictures, TextPlacesGiveTheGameTextContrast) {
         }
         EXPECT_GE(worst, 4.5) << place.file << " at (" << place.x << ", " << place.y << ")";
     }
+}
+
+// The files the game reads are the ones the build installs and the package check looks for.
+TEST(MediaFiles, TheGameReadsExactlyTheFilesTheBuildLists) {
+    std::multiset<std::string> read;
+    for (const ImageFile& image : imageFiles) {
+        read.insert(image.path);
+    }
+    read.insert(FONT_FILE);
+    std::multiset<std::string> listed;
+    std::istringstream names(QUORVANE_MEDIA_FILES);
+    for (std::string name; std::getline(names, name, ',');) {
+        listed.insert("media/" + name);
+    }
+    EXPECT_EQ(read, listed);
 }
 
 } // namespace

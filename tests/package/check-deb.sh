@@ -4,10 +4,12 @@
 # software centres, with lintian quiet; then plays the unpacked launcher on virtual screens,
 # and starts it with stand-ins for the game and its window-scale helper, from elsewhere and
 # through a symlink, to see where and at what scale it runs the game.
-#   check-deb.sh SOURCE_DIR VERSION
+#   check-deb.sh SOURCE_DIR VERSION MEDIA_FILE...     (the files of media/ the game reads)
 set -euo pipefail
 source_dir=$1
 version=$2
+shift 2
+media_files=("$@")
 
 source "$(dirname "$0")/common.sh"
 
@@ -56,12 +58,10 @@ done
 
 # Every image and the font that the game opens, the same as in the source tree.
 data=$root/usr/share/games/quorvane
-mapfile -t images < <(grep -o '"media/[^"]*\.bmp"' "$source_dir/src/globals.cpp" | tr -d '"')
-mapfile -t fonts < <(grep -o '"media/[^"]*\.ttf"' "$source_dir/src/functions.cpp" | tr -d '"')
-[ ${#images[@]} -eq 22 ] || fail "found ${#images[@]} image names in src/globals.cpp, not 22"
-[ ${#fonts[@]} -eq 1 ] || fail "found ${#fonts[@]} font names in src/functions.cpp, not 1"
-for media in "${images[@]}" "${fonts[@]}"; do
-    cmp -s "$source_dir/$media" "$data/$media" || fail "/usr/share/games/quorvane/$media is missing or differs"
+[ ${#media_files[@]} -gt 0 ] || fail "no media files named to look for"
+for media in "${media_files[@]}"; do
+    cmp -s "$source_dir/media/$media" "$data/media/$media" ||
+        fail "/usr/share/games/quorvane/media/$media is missing or differs"
 done
 
 # The menu entry, in the Game category, starting the launcher, with the icon at every size.
