@@ -1,14 +1,17 @@
-# Thin wrapper over CMake: `make play` builds and starts the game, `make test` runs every test.
+# Thin wrapper over CMake: `make play` builds and starts the game, `make test` runs every test,
+# `make check` the fast loop of unit and end-to-end window tests.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: play game test build deps test-deps media clean
+.PHONY: play game test build check deps test-deps check-deps media clean
 
 # Playing (and installing) needs only the game: a build folder that `make game` makes leaves
 # the tests out (and warnings are not errors there) until `make test` turns them on; a folder
 # that has them keeps them.
 PLAY_CONFIGURE_FLAGS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+# What the unit tests and the end-to-end window tests run.
+CHECK_TARGETS = quorvane quorvane-window-scale quorvane_tests quorvane_flip_log
 
 play: game
 	./$(BUILD_DIR)/quorvane-launcher
@@ -27,11 +30,21 @@ build: test-deps
 	cmake -S . -B $(BUILD_DIR) -DQUORVANE_WERROR=ON -DBUILD_TESTING=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The fast loop: only what the unit tests and the end-to-end window tests need is installed and
+# built (no web toolchain, browser, packaging tools or benchmark), in the same build folder.
+check: check-deps
+	cmake -S . -B $(BUILD_DIR) -DQUORVANE_WERROR=ON -DBUILD_TESTING=ON $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target $(CHECK_TARGETS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --no-tests=error -L '^(unit|e2e)$$'
+
 deps:
 	scripts/install-deps play
 
 test-deps:
 	scripts/install-deps
+
+check-deps:
+	scripts/install-deps play test
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -14,6 +14,6 @@ if(NOT QUORVANE_SANITIZE)
                  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/player_runs.py ${case}
                          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane_flip_log>
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(e2e.${case} PROPERTIES TIMEOUT 180)
+        set_tests_properties(e2e.${case} PROPERTIES TIMEOUT 180 LABELS e2e)
     endforeach()
 endif()

@@ -10,5 +10,6 @@ if(NOT QUORVANE_SANITIZE)
              COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_scale.py launcher
                      ${CMAKE_BINARY_DIR}/quorvane-launcher
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(e2e.window_scale_helper e2e.play_launcher PROPERTIES TIMEOUT 180)
+    set_tests_properties(e2e.window_scale_helper e2e.play_launcher PROPERTIES TIMEOUT 180
+                         LABELS e2e)
 endif()
