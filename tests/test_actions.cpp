@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "city/cityGenerator.h"
 #include "gameDriver.h"
@@ -111,7 +112,7 @@ TEST(ActionKey, HeldAStartsAndEndsInTurnEveryTenFrames) {
 }
 
 // Whatever A does, nothing included, UP cannot open the mail view for the next 9 frames.
-TEST(ActionKey, APressWithNothingToDoStillHoldsKeysBack) {
+TEST(ActionKeyQuirk, APressWithNothingToDoStillHoldsKeysBack) {
     struct Case {
         const char* situation;
         int playerX;
@@ -212,6 +213,28 @@ TEST(ActionKey, ErrandActionOfferedAsTheBusBoardsDoesNothing) {
         EXPECT_EQ(game.state.keyCooldown, 9);
         EXPECT_TRUE(game.state.onBus);
     }
+}
+
+// The game's own numbering, gaps included: there is no action 1 or 2 and no errand status 1.
+TEST(NumberingQuirk, ActionsLeaveOutOneAndTwoAndADoneErrandIsTwo) {
+    const std::vector<int> actions = {ACTION_NONE,       ACTION_BUSLEFT, ACTION_BUSRIGHT,
+                                      ACTION_ENDWAIT,    ACTION_OFFBUS,  ACTION_ENTERSUBWAY,
+                                      ACTION_DELIVERMSG, ACTION_MEET,    ACTION_ENDMEET};
+    EXPECT_EQ(actions, (std::vector<int>{0, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(COMPLETE_NO, 0);
+    EXPECT_EQ(COMPLETE_YES, 2);
+}
+
+// The appointment's prompt is appended to the line as it stands: on a bus that carried the
+// waiting player off, right after the bus's own, with no space between.
+TEST(PromptQuirk, AWaitingPlayerOnABusSeesBothPromptsRunTogether) {
+    Game game;
+    game.state.waitingErrand = 1;
+    game.state.onBus = true;
+    game.state.busDirection = BUS_EASTBOUND;
+    game.frame();
+    EXPECT_EQ(prompt(game), "Press A to get off the bus.Tired of waiting?  Press A to leave.");
+    EXPECT_EQ(game.state.pendingAction, ACTION_ENDMEET);
 }
 
 } // namespace

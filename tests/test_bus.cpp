@@ -184,7 +184,7 @@ void reseedForAQuietWalk(int rolls) {
     }
 }
 
-TEST(Bus, CatchesUpWithAWalkingPlayerAndBoardsThemAnyway) {
+TEST(BusQuirk, CatchesUpWithAWalkingPlayerAndBoardsThemAnyway) {
     struct Case {
         Stop stop;
         int awayFromTheBus;
@@ -235,7 +235,7 @@ TEST(Bus, CatchesUpWithAWalkingPlayerAndBoardsThemAnyway) {
 
 // Getting off is first offered by the update after boarding, which also takes the first ride
 // step; the fare stays paid.
-TEST(Bus, EarliestGetOffLeavesThePlayerOneRideStepFromTheStop) {
+TEST(BusQuirk, EarliestGetOffLeavesThePlayerOneRideStepFromTheStop) {
     for (const Stop& stop : {WEST, EAST}) {
         SCOPED_TRACE(stop.name);
         Game game;

@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Keys{}, RAND_RESULT}),
     CaseName());
 
-TEST(Encounters, OneStartedWithTheMailViewOpenKeepsItOpenWhileNumberKeysAct) {
+TEST(EncounterQuirk, OneStartedWithTheMailViewOpenKeepsItOpenWhileNumberKeysAct) {
     const unsigned seed = encounterSeed(5);
     ASSERT_NE(seed, 0u);
     Game game;
@@ -230,7 +230,7 @@ TEST(Encounters, OneStartedWithTheMailViewOpenKeepsItOpenWhileNumberKeysAct) {
     }
 }
 
-TEST(Encounters, OneRunningWhenABusBoardsRunsToItsEndOnTheBus) {
+TEST(EncounterQuirk, OneRunningWhenABusBoardsRunsToItsEndOnTheBus) {
     Game game;
     PlayState& state = game.state;
     state.encounterPhase = RAND_WAIT;

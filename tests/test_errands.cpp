@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Dial, ReplacementAppointment,
                                          ReplacementCase{"At12h59After13Hours", 13, 59, 2, "2:07"}),
                          CaseName());
 
-TEST(Appointments, MadeAfterTwelveHoursIsNeverKeptButCanBeSkipped) {
+TEST(AppointmentQuirk, MadeAfterTwelveHoursIsNeverKeptButCanBeSkipped) {
     Game game;
     PlayState& state = game.state;
     setClock(game, 12, 0);

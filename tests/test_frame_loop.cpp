@@ -68,7 +68,7 @@ TEST(ScreenTransitions, HeldAIsTakenOnTheCreditsInTheTenthFrameAndStartsTheDayCl
     EXPECT_EQ(game.state.clockMinute, 1);
 }
 
-TEST(ScreenTransitions, PlayStartedFromTheTitleCountsTheTimeSpentThere) {
+TEST(ScreenTransitionQuirk, PlayStartedFromTheTitleCountsTheTimeSpentThere) {
     Game game(1, MODE_TITLE);
     game.now = 30000;
     game.frame(Keys{KEY_A});

@@ -59,7 +59,7 @@ TEST(MailView, HeldUpTogglesItEveryTenFrames) {
     EXPECT_EQ(toggles, (std::vector<int>{0, 10, 20, 30}));
 }
 
-TEST(MailView, ANumberKeyInTheFrameUpOpenedItDoesNothing) {
+TEST(MailViewQuirk, ANumberKeyInTheFrameUpOpenedItDoesNothing) {
     Game game;
     PlayState& state = game.state;
     const Errand before = state.errands[0];

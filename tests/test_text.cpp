@@ -30,6 +30,7 @@ TEST(TextLine, AppendsTextAndSignedIntegersUntilCleared) {
 }
 
 using TextTest = TextRenderTest;
+using TextQuirk = TextRenderTest;
 
 TEST_F(TextTest, MoneyLineShowsDollarsWithTheirSignAndNoCents) {
     struct Case {
@@ -70,7 +71,7 @@ TEST_F(TextTest, EveryRenderReleasesTheSurfaceItReplaces) {
     }
 }
 
-TEST_F(TextTest, InsideAStationTheMailViewRendersTheNameThenErrandLineOneIntoOneSlot) {
+TEST_F(TextQuirk, InsideAStationTheMailViewRendersTheNameThenErrandLineOneIntoOneSlot) {
     game.frame();
     state.inSubway = true;
     state.mailOpen = true;

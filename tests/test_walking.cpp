@@ -149,7 +149,7 @@ TEST(Walking, EastEndLeadsIntoTheNextDistrict) {
     EXPECT_EQ(s.currentDistrict, 1);
 }
 
-TEST(Walking, MovingStaysSetWhileTheMailViewHoldsThePlayer) {
+TEST(WalkingQuirk, MovingStaysSetWhileTheMailViewHoldsThePlayer) {
     const Keys up{KEY_UP};
     const std::vector<Stretch> walk = {
         {1, Keys{KEY_RIGHT, KEY_UP}}, {5, RIGHT}, {6, NONE}, {1, up}, {1, NONE}};
