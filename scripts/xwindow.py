@@ -2,8 +2,14 @@
 close button is clicked; shared by scripts/close-window (the fresh-machine check) and the
 end-to-end tests (tests/e2e/xsession.py). Needs python3-xlib."""
 
+import time
+
 from Xlib import X, error
 from Xlib.protocol import event
+
+
+class NoWindow(Exception):
+    """The window did not show."""
 
 
 def find_window(parent, title):
@@ -25,6 +31,21 @@ def find_window(parent, title):
         if found is not None:
             return found
     return None
+
+
+def wait_for_window(display, title, seconds, starter_runs):
+    """The window titled `title` once it shows on `display`. NoWindow when `starter_runs()`, which
+    tells whether the process that opens it still runs, gives false first, or after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        window = find_window(display.screen().root, title)
+        if window is not None:
+            return window
+        if not starter_runs():
+            raise NoWindow("the process ended before a window titled %r showed" % title)
+        if time.monotonic() > deadline:
+            raise NoWindow("no window titled %r within %d s" % (title, seconds))
+        time.sleep(0.05)
 
 
 def request_close(display, window):

@@ -21,7 +21,7 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
                                 "scripts"))
-from xwindow import find_window, request_close  # noqa: E402  (found through the path above)
+from xwindow import NoWindow, request_close, wait_for_window  # noqa: E402
 
 WAIT_SECONDS = 60
 # The game's screen, which its window shows at scale 1.
@@ -126,13 +126,14 @@ class XSession:
             return out.read() + err.read()
 
     def wait_for_window(self, title):
-        def find():
+        try:
+            self.window = wait_for_window(self.display, title, WAIT_SECONDS,
+                                          lambda: self.game.poll() is None)
+        except NoWindow as reason:
             if self.game.poll() is not None:
                 raise Failure("the game ended with code %d before its window showed"
                               % self.game.returncode)
-            return find_window(self.display.screen().root, title)
-
-        self.window = wait_until("a window titled %r" % title, find)
+            raise Failure(str(reason))
         return self.window
 
     # Input
