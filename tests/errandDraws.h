@@ -8,7 +8,7 @@
 
 #include "play/PlayState.h"
 
-// The draws of one new errand: its message, or in the appointment's slot 1 its minute, then
+// The draws of one new errand: its message, or in the appointment's slot its minute, then
 // stores until one stands somewhere and is no other errand's target.
 struct NewErrandDraws {
     int first = 0;
@@ -20,7 +20,7 @@ struct NewErrandDraws {
 // Draws a new errand for `slot` from the current rand() sequence and marks its store taken.
 inline NewErrandDraws drawNewErrand(const PlayState& city, bool taken[], int slot) {
     NewErrandDraws draws;
-    draws.first = rand() % (slot == 1 ? 60 : MESSAGE_COUNT);
+    draws.first = rand() % (slot == MEETING_SLOT ? 60 : MESSAGE_COUNT);
     draws.store = rand() % STORE_COUNT;
     while (city.storeLocation[draws.store].district == -1 || taken[draws.store]) {
         draws.redrewUnplaced |= city.storeLocation[draws.store].district == -1;

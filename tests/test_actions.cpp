@@ -185,7 +185,8 @@ TEST(ActionKey, ErrandActionOfferedAsTheBusBoardsDoesNothing) {
         int block = WEST_STOP_BLOCK + 1;
         for (;; ++block) {
             const int store = game.state.blockType[0][block];
-            if (store < STORE_COUNT && store != errands[1].store && store != errands[2].store) {
+            if (store < STORE_COUNT && store != errands[MEETING_SLOT].store &&
+                store != errands[2].store) {
                 break;
             }
         }
@@ -229,7 +230,7 @@ TEST(NumberingQuirk, ActionsLeaveOutOneAndTwoAndADoneErrandIsTwo) {
 // waiting player off, right after the bus's own, with no space between.
 TEST(PromptQuirk, AWaitingPlayerOnABusSeesBothPromptsRunTogether) {
     Game game;
-    game.state.waitingErrand = 1;
+    game.state.waitingErrand = MEETING_SLOT;
     game.state.onBus = true;
     game.state.busDirection = BUS_EASTBOUND;
     game.frame();

@@ -21,11 +21,11 @@ void setClock(Game& game, int hours, int minute) {
 
 // Puts the player in front of the appointment's store and starts the wait.
 void startWaiting(Game& game) {
-    standAtStore(game, game.state.errands[1].store);
+    standAtStore(game, game.state.errands[MEETING_SLOT].store);
     game.frame();
     waitOutKeyCooldown(game);
     game.frame(Keys{KEY_A});
-    ASSERT_EQ(game.state.waitingErrand, 1);
+    ASSERT_EQ(game.state.waitingErrand, MEETING_SLOT);
 }
 
 // The start of the day replayed by hand: the city from the game's own generator, then
@@ -78,7 +78,7 @@ TEST_P(StartUpDraws, EachSlotDrawsItsMessageOrMinuteThenAFreePlacedStore) {
         EXPECT_EQ(errand.status, COMPLETE_NO);
         EXPECT_EQ(errand.store, expected.slots[slot].store);
         EXPECT_NE(state.storeLocation[errand.store].district, -1);
-        if (slot == 1) {
+        if (slot == MEETING_SLOT) {
             EXPECT_EQ(errand.meetHour, 12);
             EXPECT_EQ(errand.meetMinute, expected.slots[slot].first);
         } else {
@@ -87,13 +87,14 @@ TEST_P(StartUpDraws, EachSlotDrawsItsMessageOrMinuteThenAFreePlacedStore) {
     }
     EXPECT_EQ(nextRand, expected.nextRand) << "the start-up drew a different number of times";
     for (int store = 0; store < STORE_COUNT; ++store) {
-        const bool target = store == state.errands[0].store || store == state.errands[1].store ||
+        const bool target = store == state.errands[0].store ||
+                            store == state.errands[MEETING_SLOT].store ||
                             store == state.errands[2].store;
         EXPECT_EQ(state.storeTaken[store], target) << "store " << store;
     }
-    EXPECT_NE(state.errands[0].store, state.errands[1].store);
+    EXPECT_NE(state.errands[0].store, state.errands[MEETING_SLOT].store);
     EXPECT_NE(state.errands[0].store, state.errands[2].store);
-    EXPECT_NE(state.errands[1].store, state.errands[2].store);
+    EXPECT_NE(state.errands[MEETING_SLOT].store, state.errands[2].store);
 }
 
 bool anySlot(const StartOfDay& day, bool NewErrandDraws::*flag) {
@@ -217,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeliveringFromABus,
 TEST(Appointments, AStartsAWaitThatBlocksWalkingAndOffersOnlyLeaving) {
     Game game;
     PlayState& state = game.state;
-    standAtStore(game, state.errands[1].store);
+    standAtStore(game, state.errands[MEETING_SLOT].store);
     game.frame();
     EXPECT_EQ(state.promptLine.str(), "Press A to wait here!");
     EXPECT_EQ(state.pendingAction, ACTION_MEET);
 
     game.frame(Keys{KEY_A});
-    EXPECT_EQ(state.waitingErrand, 1);
+    EXPECT_EQ(state.waitingErrand, MEETING_SLOT);
     EXPECT_EQ(state.pendingAction, ACTION_ENDMEET);
     EXPECT_EQ(state.promptLine.str(), "Tired of waiting?  Press A to leave.");
 
@@ -250,9 +251,9 @@ class KeepingAnAppointment : public testing::TestWithParam<DialCase> {};
 TEST_P(KeepingAnAppointment, NeedsTheDialAtItsHourAndMinute) {
     Game game;
     PlayState& state = game.state;
-    const int minute = (state.errands[1].meetMinute + GetParam().minuteOffset + 60) % 60;
+    const int minute = (state.errands[MEETING_SLOT].meetMinute + GetParam().minuteOffset + 60) % 60;
     startWaiting(game);
-    const int store = state.errands[1].store;
+    const int store = state.errands[MEETING_SLOT].store;
 
     setClock(game, GetParam().hours, minute);
     game.frame();
@@ -260,15 +261,15 @@ TEST_P(KeepingAnAppointment, NeedsTheDialAtItsHourAndMinute) {
     game.frame();
     if (!GetParam().kept) {
         EXPECT_EQ(state.errandsCompleted, 0);
-        EXPECT_EQ(state.waitingErrand, 1);
-        EXPECT_EQ(state.errands[1].store, store);
+        EXPECT_EQ(state.waitingErrand, MEETING_SLOT);
+        EXPECT_EQ(state.errands[MEETING_SLOT].store, store);
         return;
     }
     EXPECT_EQ(state.errandsCompleted, 1);
     EXPECT_EQ(state.completionBannerTimer, 44);
     EXPECT_EQ(state.waitingErrand, -1);
-    EXPECT_EQ(state.errands[1].status, COMPLETE_NO);
-    EXPECT_EQ(state.errands[1].kind, MISSION_MEET);
+    EXPECT_EQ(state.errands[MEETING_SLOT].status, COMPLETE_NO);
+    EXPECT_EQ(state.errands[MEETING_SLOT].kind, MISSION_MEET);
     game.frames(30);
     EXPECT_EQ(state.errandsCompleted, 1) << "a kept appointment counts once";
 }
@@ -285,14 +286,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Appointments, BeingThereAtTheTimeWithoutWaitingCompletesNothing) {
     Game game;
     PlayState& state = game.state;
-    const Errand before = state.errands[1];
+    const Errand before = state.errands[MEETING_SLOT];
     standAtStore(game, before.store);
     setClock(game, 1, before.meetMinute);
     game.frames(5);
     EXPECT_EQ(state.clockHour, 12);
     EXPECT_EQ(state.errandsCompleted, 0);
-    EXPECT_EQ(state.errands[1].store, before.store);
-    EXPECT_EQ(state.errands[1].meetMinute, before.meetMinute);
+    EXPECT_EQ(state.errands[MEETING_SLOT].store, before.store);
+    EXPECT_EQ(state.errands[MEETING_SLOT].meetMinute, before.meetMinute);
     EXPECT_EQ(state.promptLine.str(), "Press A to wait here!");
 }
 
@@ -326,10 +327,10 @@ TEST_P(ReplacementAppointment, FallsTwoDialHoursAfterItWasMade) {
     srand(75);
     skipWithMailKey(game, KEY_2);
     ASSERT_EQ(state.money, 19);
-    EXPECT_EQ(state.errands[1].meetHour, GetParam().meetHour);
-    EXPECT_EQ(state.errands[1].meetMinute, 7);
+    EXPECT_EQ(state.errands[MEETING_SLOT].meetHour, GetParam().meetHour);
+    EXPECT_EQ(state.errands[MEETING_SLOT].meetMinute, 7);
     composeErrandLines(state);
-    const std::string line = state.errandLines[1].str();
+    const std::string line = state.errandLines[MEETING_SLOT].str();
     const std::string ending = std::string(" at ") + GetParam().dialTimeInLine + ".";
     EXPECT_EQ(line.substr(line.size() - ending.size()), ending) << line;
 }
@@ -350,8 +351,8 @@ TEST(AppointmentQuirk, MadeAfterTwelveHoursIsNeverKeptButCanBeSkipped) {
     setClock(game, 12, 0);
     game.frame();
     skipWithMailKey(game, KEY_2);
-    ASSERT_EQ(state.errands[1].meetHour, 1);
-    const int minute = state.errands[1].meetMinute;
+    ASSERT_EQ(state.errands[MEETING_SLOT].meetHour, 1);
+    const int minute = state.errands[MEETING_SLOT].meetMinute;
     startWaiting(game);
 
     for (int hours = 12; hours <= 40; ++hours) {
@@ -359,14 +360,14 @@ TEST(AppointmentQuirk, MadeAfterTwelveHoursIsNeverKeptButCanBeSkipped) {
         game.frames(2);
     }
     EXPECT_EQ(state.errandsCompleted, 0);
-    EXPECT_EQ(state.waitingErrand, 1);
+    EXPECT_EQ(state.waitingErrand, MEETING_SLOT);
 
-    const int store = state.errands[1].store;
+    const int store = state.errands[MEETING_SLOT].store;
     skipWithMailKey(game, KEY_2);
     EXPECT_EQ(state.money, 18);
     EXPECT_EQ(state.waitingErrand, -1);
     EXPECT_EQ(state.errandsCompleted, 0);
-    EXPECT_EQ(state.storeTaken[store], state.errands[1].store == store);
+    EXPECT_EQ(state.storeTaken[store], state.errands[MEETING_SLOT].store == store);
 }
 
 // The waiting player is carried off by a bus called earlier, and the ride ends in front
@@ -386,7 +387,7 @@ TEST(Appointments, KeptAfterABusCarriedTheWaitingPlayerToAnotherErrandsStore) {
         return -1;
     };
     const unsigned seed = seedWhere([&](const PlayState& state) {
-        return state.storeLocation[state.errands[1].store].district == 0 &&
+        return state.storeLocation[state.errands[MEETING_SLOT].store].district == 0 &&
                messageSlotAtTheEnd(state) != -1;
     });
     ASSERT_NE(seed, 0u);
@@ -409,14 +410,14 @@ TEST(Appointments, KeptAfterABusCarriedTheWaitingPlayerToAnotherErrandsStore) {
     ASSERT_FALSE(state.onBus);
     game.frame();
     ASSERT_EQ(state.selectedErrand, messageSlot);
-    ASSERT_EQ(state.waitingErrand, 1);
+    ASSERT_EQ(state.waitingErrand, MEETING_SLOT);
 
-    setClock(game, 1, state.errands[1].meetMinute);
+    setClock(game, 1, state.errands[MEETING_SLOT].meetMinute);
     game.frames(2);
     EXPECT_EQ(state.errandsCompleted, 1);
     EXPECT_EQ(state.waitingErrand, -1);
-    EXPECT_EQ(state.errands[1].status, COMPLETE_NO);
-    EXPECT_EQ(state.errands[1].meetHour, 2);
+    EXPECT_EQ(state.errands[MEETING_SLOT].status, COMPLETE_NO);
+    EXPECT_EQ(state.errands[MEETING_SLOT].meetHour, 2);
     game.frames(30);
     EXPECT_EQ(state.errandsCompleted, 1);
     EXPECT_EQ(state.completionBannerTimer, 44 - 30);

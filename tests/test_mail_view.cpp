@@ -24,7 +24,7 @@ Errand replacementFromSeed99(const PlayState& state, int slot) {
     const NewErrandDraws draws = replacementDraws(state, slot, 99);
     Errand next = state.errands[slot];
     next.store = draws.store;
-    if (slot == 1) {
+    if (slot == MEETING_SLOT) {
         next.meetHour = state.elapsedHours + 1;
         next.meetMinute = draws.first;
     } else {
@@ -135,16 +135,16 @@ TEST(MailView, HoldingOneSkipsSlotZeroEveryFifteenFrames) {
 TEST(MailView, SkippingTheAwaitedAppointmentEndsTheWait) {
     Game game;
     PlayState& state = game.state;
-    standAtStore(game, state.errands[1].store);
+    standAtStore(game, state.errands[MEETING_SLOT].store);
     game.frame();
     game.frame(Keys{KEY_A});
-    ASSERT_EQ(state.waitingErrand, 1);
+    ASSERT_EQ(state.waitingErrand, MEETING_SLOT);
     openMail(game);
-    const Errand expected = replacementFromSeed99(state, 1);
+    const Errand expected = replacementFromSeed99(state, MEETING_SLOT);
     game.frame(Keys{KEY_2});
     EXPECT_EQ(state.waitingErrand, -1);
     EXPECT_EQ(state.money, 19);
-    expectSameErrand(state.errands[1], expected);
+    expectSameErrand(state.errands[MEETING_SLOT], expected);
     game.frame();
     EXPECT_NE(state.promptLine.str(), "Tired of waiting?  Press A to leave.");
 }
@@ -196,8 +196,8 @@ TEST_P(SkipInFrontOfAnotherStore, ReplacesTheSkippedSlotAndKeepsTheOneInFront) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkipInFrontOfAnotherStore,
                          testing::Values(SkipInFrontCase{"AtAMessageStore", 0, false, KEY_3, 2},
-                                         SkipInFrontCase{"WaitingForTheAppointment", 1, true, KEY_1,
-                                                         0}),
+                                         SkipInFrontCase{"WaitingForTheAppointment", MEETING_SLOT,
+                                                         true, KEY_1, 0}),
                          CaseName());
 
 std::string placeOf(const PlayState& state, int store, const char* side) {
@@ -206,15 +206,15 @@ std::string placeOf(const PlayState& state, int store, const char* side) {
 }
 
 TEST(MailLines, TheInitialAppointmentReadsTwelveAndATwoDigitMinute) {
-    const unsigned seed =
-        seedWhere([](const PlayState& state) { return state.errands[1].meetMinute == 7; });
+    const unsigned seed = seedWhere(
+        [](const PlayState& state) { return state.errands[MEETING_SLOT].meetMinute == 7; });
     ASSERT_NE(seed, 0u);
     Game game(seed);
     PlayState& state = game.state;
     composeErrandLines(state);
-    const int store = state.errands[1].store;
-    const char* side = state.storeLocation[store].block <= 11 ? "west " : "east ";
-    EXPECT_EQ(state.errandLines[1].str(),
+    const int store = state.errands[MEETING_SLOT].store;
+    const char* side = state.storeLocation[store].block <= SUBWAY_BLOCK ? "west " : "east ";
+    EXPECT_EQ(state.errandLines[MEETING_SLOT].str(),
               "Meet me at " + placeOf(state, store, side) + " at 12:07.");
 }
 

@@ -9,6 +9,8 @@
 #include "streetLayout.h"
 
 const int ERRAND_COUNT = 3;
+// The errand slot that always holds the appointment; the others always hold messages.
+const int MEETING_SLOT = 1;
 
 // The dial's hour when the day begins.
 const int DAY_START_HOUR = 11;

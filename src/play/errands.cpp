@@ -7,7 +7,6 @@
 
 const int SKIP_FEE = 1;
 const int BANNER_FRAMES = 45;
-const int MEETING_SLOT = 1;
 // The first appointment's hour, and how many dial hours after the hour shown a new one falls.
 const int FIRST_MEETING_HOUR = 12;
 const int MEETING_LEAD_HOURS = 2;
