@@ -4,9 +4,10 @@
 
 const int MS_PER_GAME_MINUTE = 2000;
 const int GAMEOVER_FRAMES = 300;
+const int DIAL_HOURS = 12;
 
 int dialHour(int hour) {
-    return hour <= 12 ? hour : hour - 12;
+    return hour <= DIAL_HOURS ? hour : hour - DIAL_HOURS;
 }
 
 void updateDayClock(PlayState& state, int dayClockMs) {
