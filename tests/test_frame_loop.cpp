@@ -38,7 +38,7 @@ TEST(ScreenTransitions, KeysOnTitleAndCreditsScreens) {
         game.state.keyCooldown = c.cooldown;
         game.frame(c.keys);
         EXPECT_EQ(gameMode, c.to);
-        // A switch sets the cooldown to 10, and the same frame lowers it once.
+        // A switch sets the key cooldown, and the same frame lowers it once.
         EXPECT_EQ(game.state.keyCooldown, c.to != c.from ? 9 : 0);
     }
 }

@@ -90,7 +90,7 @@ class MediaFont : public ::testing::Test {
 TTF_Font* MediaFont::font = nullptr;
 GlyphTable MediaFont::table;
 
-// The HUD lines stand 10 px apart, and the game renders solid text at point size 8.
+// The HUD lines stand 10 px apart, and the game renders solid text at FONT_POINT_SIZE.
 TEST_F(MediaFont, RendersAtPointSizeEightIntoAnEightBitLineNoTallerThanTenPixels) {
     ASSERT_NE(font, nullptr);
     ASSERT_EQ(table.glyphs.size(), 95u);
