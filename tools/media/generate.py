@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes every media file of Quorvane from the sources beside this script.
 
-    /usr/bin/python3 tools/media/generate.py            write media/ and the icons
+    /usr/bin/python3 tools/media/generate.py            write media/, the package icons and the web icons
     /usr/bin/python3 tools/media/generate.py --check    compare what the committed files
                                                          show with a fresh generation
     /usr/bin/python3 tools/media/generate.py --contact-sheet build-media/sheet.png
@@ -42,6 +42,8 @@ def outputs(drawn):
         files.append(("media/" + name, picture.to_bmp()))
     for size, png in pictures.icons():
         files.append(("packaging/icons/%dx%d.png" % (size, size), png))
+    for size, png in pictures.icons(pictures.WEB_ICON_SIZES):
+        files.append(("src/platform/web/icons/%dx%d.png" % (size, size), png))
     return files
 
 

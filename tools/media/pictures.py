@@ -46,13 +46,14 @@ def all_pictures():
     return list(drawn.items())
 
 
-# The sizes of the package icon in the hicolor theme, every one a whole-number scaling of
-# its 16 px tile.
+# The sizes of the package icon in the hicolor theme, and of the web page's icon that
+# browsers install the game with: every one a whole-number scaling of its 16 px tile.
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+WEB_ICON_SIZES = (192, 512)
 
 
-def icons():
-    """(size, PNG bytes) of the package icon: the courier's head on a rounded sky tile,
+def icons(sizes=ICON_SIZES):
+    """(size, PNG bytes) of the game's icon: the courier's head on a rounded sky tile,
     drawn at 16 x 16 and scaled by whole pixels; outside the tile it is transparent."""
     tile = Canvas(16, 16)
     tile.round_rect(0, 0, 16, 16, "night1", radius=2)
@@ -62,7 +63,7 @@ def icons():
     image = tile.image.convert("RGBA")
     image.putdata([(0, 0, 0, 0) if p[:3] == KEY else p for p in image.getdata()])
     files = []
-    for size in ICON_SIZES:
+    for size in sizes:
         out = io.BytesIO()
         image.resize((size, size), Image.NEAREST).save(out, "PNG")
         files.append((size, out.getvalue()))
