@@ -2,23 +2,46 @@
 # desktop game, the web entry, and the page, into ${CMAKE_BINARY_DIR}/site/.
 set(QUORVANE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 file(GLOB QUORVANE_MEDIA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/media/*)
+set(QUORVANE_SITE_TOOL /usr/bin/python3 ${QUORVANE_WEB_DIR}/site.py)
+# The service worker caches every file of the folder: the unpacked media of builds before
+# the media were packed must go.
+file(REMOVE ${QUORVANE_SITE_DIR}/quorvane.data)
 
 add_executable(quorvane ${QUORVANE_WEB_DIR}/webEntry.cpp)
 target_link_libraries(quorvane PRIVATE quorvane_core)
-# SDL_Delay and the font loading wait for the browser (ASYNCIFY); the pictures are decoded
-# by the browser while the media are unpacked (--use-preload-plugins).
+# SDL_Delay and the font loading wait for the browser (ASYNCIFY); the media come packed
+# (mediaPack.js) and the pictures are decoded by the browser as they are unpacked
+# (--use-preload-plugins).
 target_link_options(quorvane PRIVATE
     -sASYNCIFY
     "SHELL:-sASYNCIFY_IMPORTS=['TTF_OpenFont']"
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/media@media"
+    -sFORCE_FILESYSTEM=1
+    "SHELL:--pre-js ${QUORVANE_WEB_DIR}/mediaPack.js"
     --use-preload-plugins)
 set_target_properties(quorvane PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${QUORVANE_SITE_DIR}
-    LINK_DEPENDS "${QUORVANE_WEB_DIR}/sdlWeb.js;${QUORVANE_MEDIA_FILES}")
+    LINK_DEPENDS "${QUORVANE_WEB_DIR}/sdlWeb.js;${QUORVANE_WEB_DIR}/mediaPack.js")
 
-add_custom_target(quorvane_page ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${QUORVANE_WEB_DIR}/index.html
-            ${QUORVANE_SITE_DIR}/index.html
-    DEPENDS ${QUORVANE_WEB_DIR}/index.html)
+add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/quorvane.media
+    COMMAND ${QUORVANE_SITE_TOOL} media ${PROJECT_SOURCE_DIR}/media ${QUORVANE_SITE_DIR}/quorvane.media
+    DEPENDS ${QUORVANE_MEDIA_FILES} ${QUORVANE_WEB_DIR}/site.py)
+
+# The page's own files, as they are.
+set(QUORVANE_PAGE_FILES index.html page.js controls.js manifest.webmanifest
+    icons/192x192.png icons/512x512.png)
+set(QUORVANE_PAGE_OUTPUTS)
+foreach(file IN LISTS QUORVANE_PAGE_FILES)
+    add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${QUORVANE_WEB_DIR}/${file} ${QUORVANE_SITE_DIR}/${file}
+        DEPENDS ${QUORVANE_WEB_DIR}/${file})
+    list(APPEND QUORVANE_PAGE_OUTPUTS ${QUORVANE_SITE_DIR}/${file})
+endforeach()
+
+# The service worker lists every other file of the site by content, so it comes last.
+add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/serviceWorker.js
+    COMMAND ${QUORVANE_SITE_TOOL} worker ${QUORVANE_SITE_DIR}
+    DEPENDS quorvane ${QUORVANE_SITE_DIR}/quorvane.media ${QUORVANE_PAGE_OUTPUTS}
+            ${QUORVANE_WEB_DIR}/serviceWorker.js ${QUORVANE_WEB_DIR}/site.py)
+add_custom_target(quorvane_site ALL DEPENDS ${QUORVANE_SITE_DIR}/serviceWorker.js)

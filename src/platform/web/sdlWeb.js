@@ -42,6 +42,12 @@ mergeInto(LibraryManager.library, {
     return result;
   },
 
+  // The page turns game controllers into the game's keys itself (controls.js), so the
+  // game sees no joystick of its own: one controller, one set of key presses.
+  SDL_NumJoysticks: function() {
+    return 0;
+  },
+
   // A new desktop display surface is black; a new canvas is see-through.
   SDL_SetVideoMode__deps: ['$quorvaneOriginal_SDL_SetVideoMode'],
   SDL_SetVideoMode: function(width, height, depth, flags) {

@@ -1,0 +1,178 @@
+'use strict';
+// The page around the game: its layout on every screen, what it says, the game's start,
+// the offline copy (serviceWorker.js), the screen kept on, and fullscreen.
+(function() {
+  var root = document.documentElement;
+  var canvas = document.getElementById('screen');
+  var cell = document.getElementById('game');
+  var notice = document.getElementById('notice');
+  var legend = document.getElementById('legend');
+  var fullscreen = document.getElementById('fullscreen');
+  var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null};
+  var coarsePointer = window.matchMedia('(any-pointer: coarse)');
+
+  // Game pixels per device pixel for a room of width x height CSS px: the largest whole
+  // number that fits, sharp and even; where that leaves more than a quarter of the room
+  // unused, or on a touch screen of at least two device pixels per CSS pixel (phones and
+  // tablets, whose pixels are too small for an uneven one to show), as much as fits.
+  function scaleFor(width, height, ratio, touch) {
+    var exact = Math.min(width * ratio / 640, height * ratio / 480);
+    var whole = Math.floor(exact);
+    return whole < 1 || whole / exact < 0.75 || (touch && ratio >= 2) ? exact : whole;
+  }
+
+  // The room the layout leaves the game: its cell with the game taken out.
+  function roomIn(layout) {
+    root.className = layout;
+    canvas.style.width = canvas.style.height = '0';
+    var box = cell.getBoundingClientRect();
+    return {width: box.width, height: box.height};
+  }
+
+  function layOut() {
+    var ratio = window.devicePixelRatio || 1;
+    var width = window.innerWidth;
+    var height = window.innerHeight;
+    var touch = navigator.maxTouchPoints > 0 || coarsePointer.matches;
+    root.style.setProperty('--page-height', height + 'px');
+    // The legend folded while the room is measured: it opens below the game, not over it.
+    var legendOpen = legend.open;
+    legend.open = false;
+    var layout, scale;
+    if (touch) {
+      layout = width > height ? 'landscape' : 'portrait';
+      var room = roomIn(layout);
+      scale = scaleFor(room.width, room.height, ratio, true);
+    } else {
+      // Beside the game where that costs no scale step, else folded below it.
+      var beside = roomIn('beside');
+      var besideScale = scaleFor(beside.width, beside.height, ratio, false);
+      var below = roomIn('below');
+      scale = scaleFor(below.width, below.height, ratio, false);
+      layout = besideScale >= scale ? 'beside' : 'below';
+      scale = Math.max(besideScale, scale);
+      root.className = layout;
+    }
+    if (layout !== page.layout) legendOpen = layout === 'beside';
+    legend.open = legendOpen;
+    page.layout = layout;
+    canvas.style.width = Math.floor(640 * scale) / ratio + 'px';
+    canvas.style.height = Math.floor(480 * scale) / ratio + 'px';
+  }
+
+  function say(text, isFault) {
+    notice.textContent = text;
+    notice.className = isFault ? 'fault' : '';
+  }
+
+  function offerNewDay() {
+    say('The day is over.', false);
+    var button = document.createElement('button');
+    button.textContent = 'Start a new day';
+    button.addEventListener('click', function() { location.reload(); });
+    notice.appendChild(button);
+    button.focus();
+  }
+
+  // The screen stays on while the game runs, where the browser lets it; a refusal
+  // changes nothing. The browser lets go of the lock whenever the page is hidden.
+  var wakeLock = null;
+  function keepScreenOn() {
+    if (!navigator.wakeLock || document.visibilityState !== 'visible' || page.exitCode !== null) return;
+    navigator.wakeLock.request('screen').then(function(lock) {
+      wakeLock = lock;
+    }, function() {});
+  }
+  document.addEventListener('visibilitychange', keepScreenOn);
+
+  function letScreenSleep() {
+    if (wakeLock) wakeLock.release().catch(function() {});
+    wakeLock = null;
+  }
+
+  var fullscreenElement = function() {
+    return document.fullscreenElement || document.webkitFullscreenElement;
+  };
+  if (document.fullscreenEnabled || document.webkitFullscreenEnabled) {
+    fullscreen.hidden = false;
+    fullscreen.addEventListener('click', function() {
+      var done;
+      if (fullscreenElement()) {
+        done = (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+      } else {
+        done = (root.requestFullscreen || root.webkitRequestFullscreen).call(root);
+      }
+      if (done) done.catch(function() {});
+      canvas.focus();
+    });
+    var showFullscreen = function() {
+      fullscreen.textContent = fullscreenElement() ? 'Leave fullscreen' : 'Fullscreen';
+    };
+    document.addEventListener('fullscreenchange', showFullscreen);
+    document.addEventListener('webkitfullscreenchange', showFullscreen);
+  }
+
+  // The offline copy: the worker of this version once the game runs, so that it costs the
+  // first frame nothing.
+  function keepOfflineCopy() {
+    if (navigator.serviceWorker) navigator.serviceWorker.register('serviceWorker.js').catch(function() {});
+  }
+
+  window.Module = {
+    canvas: canvas,
+    print: function() {},
+    onFlip: function() {
+      if (page.flips++ === 0) {
+        say('', false);
+        // Emscripten's SDL takes the canvas's size away when it sets the video mode.
+        layOut();
+        keepScreenOn();
+        keepOfflineCopy();
+      }
+    },
+    onDayEnded: function(exitCode, fontError) {
+      page.exitCode = exitCode;
+      letScreenSleep();
+      if (exitCode === 0) {
+        offerNewDay();
+      } else if (fontError) {
+        say('Quorvane cannot start: its font ' + fontError + ' could not be loaded.', true);
+      } else {
+        say('Quorvane cannot start in this browser.', true);
+      }
+    },
+    onAbort: function() {
+      letScreenSleep();
+      say('Quorvane stopped: this browser could not run it.', true);
+    },
+  };
+
+  function loadGame() {
+    var script = document.createElement('script');
+    script.src = 'quorvane.js';
+    document.body.appendChild(script);
+  }
+
+  // A newer version that a worker has already cached takes over before the game loads,
+  // and the page loads again from it; otherwise the version at hand runs.
+  function start() {
+    var workers = navigator.serviceWorker;
+    if (!workers || !workers.controller) return loadGame();
+    workers.getRegistration().then(function(registration) {
+      var next = registration && registration.waiting;
+      if (!next) return loadGame();
+      next.addEventListener('statechange', function() {
+        if (next.state === 'activated') location.reload();
+      });
+      next.postMessage('take over');
+    }).catch(loadGame);
+  }
+
+  window.addEventListener('resize', layOut);
+  window.addEventListener('orientationchange', layOut);
+  if (coarsePointer.addEventListener) coarsePointer.addEventListener('change', layOut);
+  layOut();
+  window.focus();
+  canvas.focus();
+  start();
+})();

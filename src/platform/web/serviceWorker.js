@@ -1,0 +1,61 @@
+'use strict';
+// Keeps the whole site in one cache named after its content, so that after one visit the
+// game starts with no network. site.py fills in every file of the site with its SHA-256
+// when the site is built; a new version of the site is a new worker with a new cache.
+//
+// A new version replaces the old one as a whole: its worker fills its own cache only with
+// files whose content is the one listed here (what a host half-way through an upload or a
+// stale HTTP cache gives is refused, and the browser tries again later), and it takes over
+// only when the page asks it to, before the page loads the game (page.js), or when no
+// page of the old version is open. Until then every file comes from the old cache.
+
+const FILES = '@SITE_FILES@';
+const CACHE = 'quorvane-@SITE_VERSION@';
+
+function hex(buffer) {
+  return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// The file as listed, from the HTTP cache if it holds this version, else from the host.
+async function fetchChecked(path) {
+  for (const mode of ['default', 'reload']) {
+    const response = await fetch(path, {cache: mode});
+    if (!response.ok) continue;
+    const body = await response.clone().arrayBuffer();
+    if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[path]) return response;
+  }
+  throw new Error(path + ' is not the version this worker lists');
+}
+
+self.addEventListener('install', (event) => {
+  event.waitUntil((async () => {
+    const responses = await Promise.all(Object.keys(FILES).map(fetchChecked));
+    const cache = await caches.open(CACHE);
+    await Promise.all(Object.keys(FILES).map((path, i) => cache.put(path, responses[i])));
+  })().catch(async (error) => {
+    await caches.delete(CACHE);
+    throw error;
+  }));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) {
+      if (name.startsWith('quorvane-') && name !== CACHE) await caches.delete(name);
+    }
+  })());
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take over') self.skipWaiting();
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
+  event.respondWith((async () => {
+    const cache = await caches.open(CACHE);
+    const key = request.mode === 'navigate' ? 'index.html' : request;
+    return (await cache.match(key, {ignoreSearch: true})) || fetch(request);
+  })());
+});
