@@ -21,6 +21,7 @@ if(NOT QUORVANE_SANITIZE)
                      --driver ${QUORVANE_WEB_TEST_DIR}/driver
                      --native-frames $<TARGET_FILE:quorvane_native_frames>
                      --work ${QUORVANE_WEB_TEST_DIR}/run
+                     --site-tool ${PROJECT_SOURCE_DIR}/src/platform/web/site.py
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(web.site PROPERTIES FIXTURES_SETUP web_site TIMEOUT 1200)
     set_tests_properties(web.driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 600)

@@ -5,14 +5,30 @@
 // draws (quorvane_native_frames).
 //
 //   node tests/web/browser_test.js --site DIR --driver DIR --native-frames BINARY --work DIR
+//                                  --site-tool site.py
 //
-// Cases:
-//   a day          focus and scale on load; title and credits; play with the HUD; a walk
-//                  that scrolls the street and stops when the page loses focus; arrows that
-//                  do not scroll the page; the list of errands; skipping errands until the
-//                  money is gone; the end of the day; about 30 frames a second; a new day
-//   missing title  with the title picture gone the game draws nothing there and plays on
-//   refused font   when the browser cannot load the font, the page says so and no game runs
+// Cases (each in a browser context of its own: no cache, worker or storage shared):
+//   a day            focus and scale on load, and again on resizes; title and credits; play
+//                    with the HUD; a walk that scrolls the street and stops when the page
+//                    loses focus; arrows that do not scroll the page; the list of errands;
+//                    skipping errands until the money is gone; the end of the day; about 30
+//                    frames a second; a new day; the key events a keyboard sends
+//   layouts          phone portrait and landscape, tablet and desktop (device emulation):
+//                    the game's size and place, the touch buttons' names, sizes and places,
+//                    the legend, the fullscreen button, nothing that scrolls
+//   a day by touch   real touches (Input.dispatchTouchEvent) on a phone: the credits, RIGHT
+//                    held while A is tapped, a finger sliding from LEFT to RIGHT, a turn to
+//                    landscape, the list, 1 held until the day ends; exactly the keyboard's
+//                    key events; no zoom, scroll or menu; the screen kept on (refused here)
+//   a day by controller  a scripted standard-mapping controller connected after load: A,
+//                    the stick's dead zone, the d-pad, a disconnect, UP, the face buttons
+//   offline          after one visit the game starts with the network off; a new version of
+//                    the site replaces the old one as a whole
+//   size             the site's files, uncompressed, at most 1 MB
+//   missing title    with the title picture gone the game draws nothing there and plays on
+//   refused font     when the browser cannot load the font, the page says so and no game runs
+//
+// Each layout's screenshot is kept in WORK/layouts/ when a case fails.
 
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -32,12 +48,31 @@ const BUILDING_BAND = [78, 150];
 const IDLE_AT = [312, 235];
 const MAIL_TOP_BAND = [0, 59];
 
+// The game's keys as Chromium's keyboard sends them (`a day` holds the two to that).
+const KEYBOARD = {
+  LEFT: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
+  RIGHT: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
+  UP: {key: 'ArrowUp', code: 'ArrowUp', keyCode: 38},
+  A: {key: 'a', code: 'KeyA', keyCode: 65},
+  1: {key: '1', code: 'Digit1', keyCode: 49},
+  2: {key: '2', code: 'Digit2', keyCode: 50},
+  3: {key: '3', code: 'Digit3', keyCode: 51},
+};
+const BUTTON_NAMES = ['LEFT', 'RIGHT', 'UP', 'A', '1', '2', '3'];
+// Device emulation as Chromium's DevTools has these devices.
+const PHONE_PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const PHONE_LANDSCAPE = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                         isLandscape: true};
+const TABLET = {width: 820, height: 1180, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const DESKTOP = {width: 1920, height: 1080};
+const MB = 1000 * 1000;
+
 class Failure extends Error {}
 
 function parseArgs(argv) {
   const args = {};
   for (let i = 2; i + 1 < argv.length; i += 2) args[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const name of ['site', 'driver', 'native-frames', 'work']) {
+  for (const name of ['site', 'driver', 'native-frames', 'work', 'site-tool']) {
     if (!args[name]) throw new Error('missing --' + name);
   }
   return args;
@@ -77,14 +112,22 @@ function nativeFrames(binary, work) {
   return frames;
 }
 
+// The site over http on 127.0.0.1, as a host that compresses nothing serves it. `root`
+// may change to serve another version; `offline` makes the host answer nothing.
 function serve(site) {
   const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                 '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
-  const server = http.createServer((request, response) => {
+                 '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
+  const host = {root: site, offline: false, server: null};
+  host.server = http.createServer((request, response) => {
+    if (host.offline) {
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(request.url.split('?')[0]);
-    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    const file = path.join(host.root, name === '/' ? 'index.html' : path.normalize(name));
     fs.readFile(file, (error, body) => {
-      if (error || !file.startsWith(site)) {
+      if (error || !file.startsWith(host.root)) {
         response.writeHead(404);
         response.end();
         return;
@@ -93,7 +136,7 @@ function serve(site) {
       response.end(body);
     });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => host.server.listen(0, '127.0.0.1', () => resolve(host)));
 }
 
 // Rows y0..y1 of what the game drew (the canvas's own 640 x 480 pixels), as RGB.
@@ -209,8 +252,10 @@ async function canvasScale(page) {
   });
 }
 
-async function openGame(browser, url, viewport, beforeLoad) {
-  const page = await browser.newPage();
+// A page of a browser context of its own, with `scripts` run before the page's own.
+async function openGame(browser, url, viewport, ...scripts) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push('page error: ' + error.message));
   page.on('console', (message) => {
@@ -218,8 +263,9 @@ async function openGame(browser, url, viewport, beforeLoad) {
   });
   page.on('requestfailed', (request) => errors.push('request failed: ' + request.url()));
   await page.setViewport(viewport);
-  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
+  for (const script of scripts) await page.evaluateOnNewDocument(script);
   await page.goto(url);
+  page.closeAll = () => context.close();
   return {page, errors};
 }
 
@@ -228,9 +274,11 @@ function expectNoErrors(errors) {
 }
 
 async function aDay(browser, url, native) {
-  // Small enough that the page scrolls if an arrow key lets it.
-  const {page, errors} = await openGame(browser, url, {width: 900, height: 560});
+  // Small enough that the page scrolls, with the legend open, if an arrow key lets it.
+  const {page, errors} = await openGame(browser, url, {width: 900, height: 620}, recordKeys);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  const firstFrame = await page.evaluate(() => window.quorvanePage.firstFrame);
+  console.log('first frame ' + firstFrame.toFixed(0) + ' ms after the page started loading');
 
   const focus = await page.evaluate(() => [document.hasFocus(), document.activeElement.id]);
   if (!focus[0] || focus[1] !== 'screen') throw new Failure('the game has no keyboard focus on load');
@@ -243,7 +291,7 @@ async function aDay(browser, url, native) {
     const s = await canvasScale(page);
     return s.width === 2 * W && s.height === 2 * H && s;
   });
-  await page.setViewport({width: 900, height: 560});
+  await page.setViewport({width: 900, height: 620});
   await waitUntil('the game at its own size', async () => (await canvasScale(page)).width === W);
 
   await holdUntilShows(page, 'ArrowUp', native.credits, [0, H], 'the credits screen');
@@ -270,6 +318,7 @@ async function aDay(browser, url, native) {
     throw new Failure('the street still scrolls after the page lost focus');
   }
   await page.keyboard.up('ArrowRight');
+  await page.click('#legend summary');
   const [scrolled, scrollable] = await page.evaluate(() =>
     [window.scrollY, document.documentElement.scrollHeight > window.innerHeight]);
   await page.keyboard.press('ArrowDown');
@@ -309,11 +358,423 @@ async function aDay(browser, url, native) {
 
   await waitUntil('the offer of a new day', async () =>
     (await pageState(page)).exitCode === 0 && page.$('#notice button'), 30000);
+  // What the touch buttons and controllers must send: the keyboard's own events.
+  for (const event of await page.evaluate(() => window.quorvaneKeyLog)) {
+    const key = Object.values(KEYBOARD).find((k) => k.keyCode === event.keyCode);
+    if (key && (key.key !== event.key || key.code !== event.code)) {
+      throw new Failure('the keyboard sends ' + JSON.stringify(event) + ', not ' + JSON.stringify(key));
+    }
+  }
   await page.click('#notice button');
   await waitUntil('the title screen of a new day', async () =>
     (await pageState(page)).flips > 0 && shows(page, native.title));
   expectNoErrors(errors);
-  await page.close();
+  await page.closeAll();
+}
+
+function recordKeys() {
+  window.quorvaneKeyLog = [];
+  for (const type of ['keydown', 'keyup']) {
+    document.addEventListener(type, (e) => {
+      window.quorvaneKeyLog.push({type, key: e.key, code: e.code, keyCode: e.keyCode});
+    }, true);
+  }
+}
+
+// Takes the key events logged since the last call and holds them to `expected`, a list of
+// ['down' or 'up', key name].
+async function expectKeyEvents(page, expected, what) {
+  const got = await page.evaluate(() => window.quorvaneKeyLog.splice(0));
+  const want = expected.map(([type, name]) => ({type: 'key' + type, ...KEYBOARD[name]}));
+  if (JSON.stringify(got) !== JSON.stringify(want)) {
+    throw new Failure(what + ': the game got the key events ' + JSON.stringify(got) +
+                      ', a keyboard sends ' + JSON.stringify(want));
+  }
+}
+
+// What a player sees of the page: its size and scroll, the game's box, and each touch
+// button shown, by its accessible name.
+async function pageLayout(page) {
+  const seen = await page.evaluate(() => {
+    const box = (element) => {
+      const r = element.getBoundingClientRect();
+      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
+    };
+    const canvas = document.getElementById('screen');
+    const legend = document.getElementById('legend');
+    return {
+      layout: window.quorvanePage.layout,
+      width: innerWidth, height: innerHeight, ratio: devicePixelRatio,
+      scrollWidth: document.documentElement.scrollWidth,
+      scrollHeight: document.documentElement.scrollHeight,
+      game: box(canvas), rendering: getComputedStyle(canvas).imageRendering,
+      legend: legend.open ? box(legend.querySelector('table')) : null,
+      fullscreen: document.fullscreenEnabled,
+      fullscreenButton: !document.getElementById('fullscreen').hidden,
+    };
+  });
+  seen.buttons = {};
+  for (const name of BUTTON_NAMES) {
+    const button = await page.$('aria/' + name + '[role="button"]');
+    const box = button && await button.boundingBox();
+    if (box) seen.buttons[name] = box;
+    if (button) await button.dispose();
+  }
+  return seen;
+}
+
+async function shoot(page, work, name) {
+  fs.mkdirSync(path.join(work, 'layouts'), {recursive: true});
+  await page.screenshot({path: path.join(work, 'layouts', name + '.png')});
+}
+
+// The figures every layout must meet, and those of its kind of screen.
+function expectLayout(seen, what) {
+  const fail = (text) => {
+    throw new Failure(what + ': ' + text + ' ' + JSON.stringify(seen));
+  };
+  const game = seen.game;
+  if (seen.scrollWidth > seen.width || seen.scrollHeight > seen.height) fail('the page scrolls');
+  if (game.left < 0 || game.top < 0 || game.right > seen.width || game.bottom > seen.height) {
+    fail('the game runs off the page');
+  }
+  if (Math.abs(game.width * 3 - game.height * 4) > 4 || seen.rendering !== 'pixelated') {
+    fail('the game is not shown at 4:3 with sharp pixels');
+  }
+  if (seen.fullscreenButton !== seen.fullscreen) fail('the fullscreen button does not match the browser');
+  const touch = seen.layout === 'portrait' || seen.layout === 'landscape';
+  const names = Object.keys(seen.buttons);
+  if (!touch) {
+    if (names.length) fail('a desktop without touch shows the buttons ' + names);
+    return;
+  }
+  if (names.length !== BUTTON_NAMES.length) fail('the touch buttons shown are ' + names);
+  for (const [name, b] of Object.entries(seen.buttons)) {
+    if (b.width < 48 || b.height < 48) fail('the button ' + name + ' is smaller than a thumb');
+    if (b.x < 0 || b.y < 0 || b.x + b.width > seen.width || b.y + b.height > seen.height) {
+      fail('the button ' + name + ' is off the page');
+    }
+    const left = ['LEFT', 'RIGHT', 'UP'].includes(name);
+    const placed = seen.layout === 'portrait' ? b.y >= game.bottom :
+      left ? b.x + b.width <= game.left : b.x >= game.right;
+    if (!placed) fail('the button ' + name + ' is not ' + (seen.layout === 'portrait' ? 'below' : 'beside') + ' the game');
+  }
+}
+
+async function layouts(browser, url, native, args) {
+  // A browser without the Fullscreen API (as on a phone) shows no fullscreen button.
+  const noFullscreen = () => {
+    for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
+      Object.defineProperty(Document.prototype, name, {get: () => false});
+    }
+  };
+  const devices = [
+    ['phone portrait', PHONE_PORTRAIT, (s) => s.game.width >= 0.95 * s.width, noFullscreen],
+    ['phone landscape', PHONE_LANDSCAPE, (s) => s.game.height >= 0.85 * s.height],
+    ['tablet', TABLET, (s) => s.layout === 'portrait'],
+    ['desktop', DESKTOP, (s) => s.game.width * s.ratio === 2 * W && s.game.height * s.ratio === 2 * H &&
+                                s.legend && s.legend.left >= s.game.right],
+  ];
+  for (const [name, viewport, fits, ...scripts] of devices) {
+    const {page, errors} = await openGame(browser, url, viewport, ...scripts);
+    await waitUntil(name + ': the first frame', async () => (await pageState(page)).flips > 0);
+    await shoot(page, args.work, name.replace(' ', '-'));
+    const seen = await pageLayout(page);
+    expectLayout(seen, name);
+    if (!fits(seen)) throw new Failure(name + ': the game does not fill its room ' + JSON.stringify(seen));
+    console.log(name + ' (' + viewport.width + ' x ' + viewport.height + ' CSS px, ' +
+                (viewport.deviceScaleFactor || 1) + ' device px each): ' + seen.layout + ', the game ' +
+                seen.game.width.toFixed(1) + ' x ' + seen.game.height.toFixed(1) + ' CSS px at ' +
+                (seen.game.width * seen.ratio / W).toFixed(3) + ' device px per game pixel');
+    if (name === 'desktop') {
+      await page.click('#fullscreen');
+      await waitUntil('fullscreen', () => page.evaluate(() => document.fullscreenElement !== null));
+    }
+    expectNoErrors(errors);
+    await page.closeAll();
+  }
+}
+
+// Real touches, through the DevTools protocol: each finger by its own id.
+class Fingers {
+  constructor(page) {
+    this.page = page;
+    this.points = new Map();
+  }
+
+  async send(type, touchPoints) {
+    if (!this.session) this.session = await this.page.target().createCDPSession();
+    await this.session.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+
+  async at(name) {
+    const button = await this.page.$('aria/' + name + '[role="button"]');
+    if (!button) throw new Failure('no button named ' + name);
+    const box = await button.boundingBox();
+    await button.dispose();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  }
+
+  async down(id, name) {
+    this.points.set(id, {id, ...(await this.at(name))});
+    await this.send('touchStart', [...this.points.values()]);
+  }
+
+  async slide(id, name) {
+    const to = await this.at(name);
+    const from = this.points.get(id);
+    for (const f of [0.25, 0.5, 0.75, 1]) {
+      this.points.set(id, {id, x: from.x + (to.x - from.x) * f, y: from.y + (to.y - from.y) * f});
+      await this.send('touchMove', [...this.points.values()]);
+    }
+  }
+
+  async up(id) {
+    const point = this.points.get(id);
+    this.points.delete(id);
+    await this.send('touchEnd', [point]);
+  }
+
+  // Down long enough for a frame of the game to see it, as a finger's tap is.
+  async tap(id, name) {
+    await this.down(id, name);
+    await sleep(150);
+    await this.up(id);
+  }
+}
+
+// The street scrolls while `act` holds a key, and stops once `release` lets go of it.
+async function expectWalkAndStop(page, native, act, release, what) {
+  const sprite = native.playerIdle;
+  const before = await waitUntil(what + ': the player standing', async () =>
+    (await standingInTheMiddle(page, sprite)) && capture(page, BUILDING_BAND));
+  await act();
+  await waitUntil(what + ': the street to scroll', async () =>
+    !(await capture(page, BUILDING_BAND)).equals(before) && !(await standingInTheMiddle(page, sprite)));
+  await release();
+  await waitUntil(what + ': the player to stop', () => standingInTheMiddle(page, sprite));
+  const stopped = await capture(page, BUILDING_BAND);
+  await sleep(300);
+  if (!stopped.equals(await capture(page, BUILDING_BAND))) throw new Failure(what + ': the street still scrolls');
+}
+
+// The page gives the screen lock a try and takes the refusal quietly.
+function refuseWakeLock() {
+  window.quorvaneWakeLockAsked = 0;
+  Object.defineProperty(Navigator.prototype, 'wakeLock', {get: () => ({
+    request: () => {
+      window.quorvaneWakeLockAsked++;
+      return Promise.reject(new DOMException('refused', 'NotAllowedError'));
+    },
+  })});
+}
+
+async function aDayByTouch(browser, url, native) {
+  const {page, errors} = await openGame(browser, url, PHONE_PORTRAIT, recordKeys, refuseWakeLock);
+  await waitUntilShows(page, native.title, [0, H], 'the title screen on a phone');
+  const fingers = new Fingers(page);
+
+  // Nothing but the game answers a finger: no double-tap zoom, no scroll, no menu.
+  const game = await page.$('#screen');
+  const box = await game.boundingBox();
+  const middle = {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  for (let i = 0; i < 2; i++) {
+    await fingers.send('touchStart', [{id: 9, ...middle}]);
+    await fingers.send('touchEnd', [{id: 9, ...middle}]);
+  }
+  await fingers.send('touchStart', [{id: 9, ...middle}]);
+  for (let y = middle.y; y > middle.y - 200; y -= 40) await fingers.send('touchMove', [{id: 9, x: middle.x - 60, y}]);
+  await fingers.send('touchEnd', [{id: 9, x: middle.x - 60, y: middle.y - 200}]);
+  const still = await page.evaluate(() => {
+    const menu = (element) => !element.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));
+    return {zoom: visualViewport.scale, x: scrollX, y: scrollY, selection: String(getSelection()),
+            menus: menu(document.getElementById('screen')) && menu(document.querySelector('.pad button')),
+            selectable: getComputedStyle(document.body).userSelect};
+  });
+  if (still.zoom !== 1 || still.x !== 0 || still.y !== 0 || still.selection || !still.menus ||
+      still.selectable !== 'none') {
+    throw new Failure('the page answers touches itself: ' + JSON.stringify(still));
+  }
+  await game.dispose();
+
+  await fingers.tap(1, 'UP');
+  await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped');
+  // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
+  // until RIGHT is let go.
+  await fingers.down(1, 'RIGHT');
+  // Held until it counts: the credits take no key for a moment after they open.
+  await fingers.down(2, 'A');
+  await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
+  await fingers.up(2);
+  const sprite = native.playerIdle;
+  const walked = await capture(page, BUILDING_BAND);
+  await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
+    !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
+  await fingers.up(1);
+  await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
+  await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'RIGHT'], ['down', 'A'], ['up', 'A'],
+                               ['up', 'RIGHT']], 'UP, then RIGHT held while A is tapped');
+  // A finger sliding from LEFT to RIGHT lets go of LEFT and holds RIGHT.
+  await expectWalkAndStop(page, native, async () => {
+    await fingers.down(1, 'LEFT');
+    await sleep(150);
+    await fingers.slide(1, 'RIGHT');
+  }, () => fingers.up(1), 'a finger sliding from LEFT to RIGHT');
+  await expectKeyEvents(page, [['down', 'LEFT'], ['up', 'LEFT'], ['down', 'RIGHT'], ['up', 'RIGHT']],
+                        'a slide from LEFT to RIGHT');
+
+  // Turned to landscape, the page lays itself out again at once.
+  await page.setViewport(PHONE_LANDSCAPE);
+  await sleep(100);
+  expectLayout(await pageLayout(page), 'the phone turned to landscape');
+  await fingers.tap(1, 'UP');
+  await waitUntilShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands after UP is tapped');
+  await fingers.down(1, '1');
+  await waitUntilShows(page, native.gameover, [0, H], 'the end of the day with 1 held', 60000);
+  await fingers.up(1);
+  await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', '1'], ['up', '1']],
+                        'the list and the skips');
+  if (!(await page.evaluate(() => window.quorvaneWakeLockAsked))) {
+    throw new Failure('the page did not ask to keep the screen on');
+  }
+  expectNoErrors(errors);
+  await page.closeAll();
+}
+
+// A controller that the test moves: navigator.getGamepads gives it once it is connected.
+function scriptedController() {
+  const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+  const pad = {id: 'scripted', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+               axes: [0, 0, 0, 0], buttons};
+  let connected = false;
+  navigator.getGamepads = () => [connected ? pad : null, null, null, null];
+  window.quorvaneController = {
+    connect(on) {
+      connected = on;
+      window.dispatchEvent(new Event(on ? 'gamepadconnected' : 'gamepaddisconnected'));
+    },
+    press(index, on) {
+      buttons[index] = {pressed: on, touched: on, value: on ? 1 : 0};
+    },
+    stick(x, y) {
+      pad.axes = [x, y, 0, 0];
+    },
+  };
+}
+
+async function aDayByController(browser, url, native) {
+  const {page, errors} = await openGame(browser, url, {width: 1280, height: 800}, recordKeys,
+                                        scriptedController);
+  await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  const pad = (method, ...values) => page.evaluate((m, v) => window.quorvaneController[m](...v), method, values);
+  const tap = async (button) => {
+    await pad('press', button, true);
+    await sleep(150);
+    await pad('press', button, false);
+  };
+  await pad('connect', true);
+  await tap(0);
+  await waitUntilShows(page, native.street, TOP_BAND, 'the street after the bottom face button');
+  // The stick: nothing below half its travel; once held, held down to a fifth of it.
+  await pad('stick', 0.45, 0);
+  await sleep(300);
+  const sprite = native.playerIdle;
+  if (!(await standingInTheMiddle(page, sprite))) throw new Failure('the stick walks inside its dead zone');
+  await expectWalkAndStop(page, native, async () => {
+    await pad('stick', 0.6, 0.1);
+    await sleep(150);
+    await pad('stick', 0.25, 0);
+  }, () => pad('stick', 0.1, 0), 'the stick pushed right, then eased back');
+  // A controller that is gone lets go of what it held.
+  await expectWalkAndStop(page, native, () => pad('press', 15, true), () => pad('connect', false),
+                          'the d-pad held, then the controller disconnected');
+  await pad('press', 15, false);
+  await pad('connect', true);
+  await tap(12);
+  await waitUntilShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands after the d-pad up');
+  await tap(3);
+  await sleep(600);
+  await tap(1);
+  await sleep(600);
+  await pad('press', 2, true);
+  await waitUntilShows(page, native.gameover, [0, H], 'the end of the day with the left face button held', 60000);
+  await pad('press', 2, false);
+  await sleep(100);
+  await expectKeyEvents(page, [['down', 'A'], ['up', 'A'], ['down', 'RIGHT'], ['up', 'RIGHT'],
+                               ['down', 'RIGHT'], ['up', 'RIGHT'], ['down', 'UP'], ['up', 'UP'],
+                               ['down', '2'], ['up', '2'], ['down', '3'], ['up', '3'],
+                               ['down', '1'], ['up', '1']], 'the controller');
+  expectNoErrors(errors);
+  await page.closeAll();
+}
+
+// The site with one file changed, and its service worker written anew by the build's tool.
+function nextVersion(args) {
+  const next = path.join(args.work, 'site-next');
+  fs.rmSync(next, {recursive: true, force: true});
+  fs.cpSync(path.resolve(args.site), next, {recursive: true});
+  fs.appendFileSync(path.join(next, 'page.js'), '\nwindow.quorvaneSiteVersion = "next";\n');
+  const run = childProcess.spawnSync('/usr/bin/python3', [args['site-tool'], 'worker', next], {stdio: 'inherit'});
+  if (run.status !== 0) throw new Error('site.py worker failed');
+  const worker = fs.readFileSync(path.join(next, 'serviceWorker.js'), 'utf8');
+  return {dir: next, cache: worker.match(/const CACHE = '([^']+)'/)[1]};
+}
+
+async function offline(browser, url, native, args, host) {
+  const {page, errors} = await openGame(browser, url, {width: 900, height: 700});
+  await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  await waitUntil('the offline copy', () => page.evaluate(async () =>
+    (await navigator.serviceWorker.getRegistration()).active?.state === 'activated'));
+  const offlineReload = async (what) => {
+    host.offline = true;
+    await page.setOfflineMode(true);
+    await page.reload();
+    await waitUntilShows(page, native.title, [0, H], what);
+    await page.setOfflineMode(false);
+    host.offline = false;
+  };
+  await offlineReload('the title screen with the network off');
+
+  const next = nextVersion(args);
+  host.root = next.dir;
+  try {
+    // The next load checks for a new version and keeps the old one running; the one after
+    // runs the new version, all of it.
+    await page.reload();
+    await waitUntil('the new version to be cached', () => page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration()).waiting !== null));
+    await page.reload();
+    await waitUntil('the new version to run', () => page.evaluate(() =>
+      window.quorvaneSiteVersion === 'next' && window.quorvanePage.flips > 0).catch(() => false));
+    const cacheNames = await page.evaluate(() => caches.keys());
+    if (JSON.stringify(cacheNames) !== JSON.stringify([next.cache])) {
+      throw new Failure('the caches after the update are ' + cacheNames + ', not ' + next.cache);
+    }
+    await offlineReload('the new version with the network off');
+    if (await page.evaluate(() => window.quorvaneSiteVersion) !== 'next') {
+      throw new Failure('offline, the old version runs again');
+    }
+  } finally {
+    host.root = path.resolve(args.site);
+    host.offline = false;
+  }
+  expectNoErrors(errors.filter((e) => !/^request failed/.test(e)));
+  await page.closeAll();
+}
+
+// The site as files, uncompressed, within the budget.
+async function size(browser, url, native, args) {
+  let total = 0;
+  const add = (dir) => {
+    for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+      const file = path.join(dir, entry.name);
+      if (entry.isDirectory()) add(file);
+      else total += fs.statSync(file).size;
+    }
+  };
+  add(args.site);
+  console.log('the site: ' + total + ' bytes as files');
+  if (total > MB) throw new Failure('the site is ' + total + ' bytes, more than 1 MB');
 }
 
 async function missingTitle(browser, url, native) {
@@ -336,7 +797,7 @@ async function missingTitle(browser, url, native) {
   if (frame.some((value) => value !== 0)) throw new Failure('without its picture the title is not black');
   await holdUntilShows(page, 'a', native.street, TOP_BAND, 'the street with its HUD');
   expectNoErrors(errors);
-  await page.close();
+  await page.closeAll();
 }
 
 async function refusedFont(browser, url) {
@@ -357,7 +818,7 @@ async function refusedFont(browser, url) {
     throw new Failure('without its font the page says ' + JSON.stringify(seen.text));
   }
   expectNoErrors(errors);
-  await page.close();
+  await page.closeAll();
 }
 
 async function main() {
@@ -371,24 +832,30 @@ async function main() {
   const puppeteer = require(path.join(path.resolve(args.driver), 'node_modules', 'puppeteer-core'));
   const site = path.resolve(args.site);
   fs.mkdirSync(args.work, {recursive: true});
+  fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
   const native = nativeFrames(args['native-frames'], args.work);
-  const server = await serve(site);
-  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const host = await serve(site);
+  const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: BROWSER,
     headless: true,
+    // A DevTools session on the service worker keeps it busy, which holds a new version
+    // back from taking over.
+    targetFilter: (target) => target.type() !== 'service_worker',
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run',
            '--user-data-dir=' + profile],
   });
-  const cases = [['a day', aDay], ['missing title', missingTitle], ['refused font', refusedFont]];
+  const cases = [['a day', aDay], ['layouts', layouts], ['a day by touch', aDayByTouch],
+                 ['a day by controller', aDayByController], ['offline', offline], ['size', size],
+                 ['missing title', missingTitle], ['refused font', refusedFont]];
   let passed = 0;
   let failed = 0;
   try {
     for (const [name, run] of cases) {
       try {
-        await run(browser, url, native);
+        await run(browser, url, native, args, host);
         console.log('ok - ' + name);
         passed++;
       } catch (error) {
@@ -399,9 +866,12 @@ async function main() {
     }
   } finally {
     await browser.close();
-    server.close();
+    host.server.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
+  const shots = path.join(args.work, 'layouts');
+  if (failed) console.log('the screenshots of each layout are in ' + shots);
+  else fs.rmSync(shots, {recursive: true, force: true});
   console.log(passed + ' passed, ' + failed + ' failed');
   process.exitCode = failed ? 1 : 0;
 }

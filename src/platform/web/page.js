@@ -8,7 +8,7 @@
   var notice = document.getElementById('notice');
   var legend = document.getElementById('legend');
   var fullscreen = document.getElementById('fullscreen');
-  var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null};
+  var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null, firstFrame: null};
   var coarsePointer = window.matchMedia('(any-pointer: coarse)');
 
   // Game pixels per device pixel for a room of width x height CSS px: the largest whole
@@ -123,6 +123,7 @@
     print: function() {},
     onFlip: function() {
       if (page.flips++ === 0) {
+        page.firstFrame = performance.now();
         say('', false);
         // Emscripten's SDL takes the canvas's size away when it sets the video mode.
         layOut();
@@ -154,7 +155,9 @@
   }
 
   // A newer version that a worker has already cached takes over before the game loads,
-  // and the page loads again from it; otherwise the version at hand runs.
+  // and the page loads again from it; otherwise the version at hand runs. The browser
+  // gives up a take-over when the old worker gets a request meanwhile: ask again a few
+  // times, then play the version at hand.
   function start() {
     var workers = navigator.serviceWorker;
     if (!workers || !workers.controller) return loadGame();
@@ -162,9 +165,16 @@
       var next = registration && registration.waiting;
       if (!next) return loadGame();
       next.addEventListener('statechange', function() {
-        if (next.state === 'activated') location.reload();
+        if (next.state === 'activated' || next.state === 'redundant') location.reload();
       });
-      next.postMessage('take over');
+      var asked = 0;
+      var askToTakeOver = function() {
+        if (next.state !== 'installed') return;
+        if (asked++ === 3) return loadGame();
+        next.postMessage('take over');
+        setTimeout(askToTakeOver, 1000);
+      };
+      askToTakeOver();
     }).catch(loadGame);
   }
 
