@@ -1,7 +1,7 @@
 # The game as a static web page, built with Emscripten (`make web`): the same core as the
 # desktop game, the web entry, and the page, into ${CMAKE_BINARY_DIR}/site/.
 set(QUORVANE_SITE_DIR ${CMAKE_BINARY_DIR}/site)
-file(GLOB QUORVANE_MEDIA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/media/*)
+list(TRANSFORM QUORVANE_MEDIA_FILES PREPEND ${PROJECT_SOURCE_DIR}/media/ OUTPUT_VARIABLE QUORVANE_MEDIA_PATHS)
 set(QUORVANE_SITE_TOOL /usr/bin/python3 ${QUORVANE_WEB_DIR}/site.py)
 # The service worker caches every file of the folder: the unpacked media of builds before
 # the media were packed must go.
@@ -24,9 +24,10 @@ set_target_properties(quorvane PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${QUORVANE_SITE_DIR}
     LINK_DEPENDS "${QUORVANE_WEB_DIR}/sdlWeb.js;${QUORVANE_WEB_DIR}/mediaPack.js")
 
+# The media the game reads (cmake/MediaFiles.cmake), packed.
 add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/quorvane.media
-    COMMAND ${QUORVANE_SITE_TOOL} media ${PROJECT_SOURCE_DIR}/media ${QUORVANE_SITE_DIR}/quorvane.media
-    DEPENDS ${QUORVANE_MEDIA_FILES} ${QUORVANE_WEB_DIR}/site.py)
+    COMMAND ${QUORVANE_SITE_TOOL} media ${QUORVANE_SITE_DIR}/quorvane.media ${QUORVANE_MEDIA_PATHS}
+    DEPENDS ${QUORVANE_MEDIA_PATHS} ${QUORVANE_WEB_DIR}/site.py)
 
 # The page's own files, as they are.
 set(QUORVANE_PAGE_FILES index.html page.js controls.js manifest.webmanifest

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The two generated files of the web site.
 
-    site.py media MEDIA_DIR OUT    every file of MEDIA_DIR in one gzip stream (mediaPack.js
-                                   unpacks it in the browser)
+    site.py media OUT FILE...      the files (by their own names) in one gzip stream, which
+                                   mediaPack.js unpacks in the browser
     site.py worker SITE_DIR        SITE_DIR/serviceWorker.js from the template beside this
                                    script, with the name and SHA-256 of every other file of
                                    the site and a cache name made of all of them
@@ -21,11 +21,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WORKER = "serviceWorker.js"
 
 
-def pack_media(media_dir, out):
-    names = sorted(n for n in os.listdir(media_dir) if os.path.isfile(os.path.join(media_dir, n)))
+def pack_media(out, files):
+    files = sorted(files, key=os.path.basename)
+    names = [os.path.basename(f) for f in files]
     contents = []
-    for name in names:
-        with open(os.path.join(media_dir, name), "rb") as f:
+    for file in files:
+        with open(file, "rb") as f:
             contents.append(f.read())
     index = json.dumps([[n, len(c)] for n, c in zip(names, contents)], separators=(",", ":"))
     packed = gzip.compress(index.encode() + b"\n" + b"".join(contents), compresslevel=9, mtime=0)
@@ -53,8 +54,8 @@ def write_worker(site_dir):
 
 
 def main(argv):
-    if len(argv) == 4 and argv[1] == "media":
-        pack_media(argv[2], argv[3])
+    if len(argv) >= 4 and argv[1] == "media":
+        pack_media(argv[2], argv[3:])
     elif len(argv) == 3 and argv[1] == "worker":
         write_worker(argv[2])
     else:
