@@ -82,10 +82,17 @@ function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
+// Checks until `check` gives a value; a check that meets a page in the middle of loading
+// (as after a reload the page itself asks for) tries again.
 async function waitUntil(what, check, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const value = await check();
+    let value;
+    try {
+      value = await check();
+    } catch (error) {
+      if (!/context was destroyed|navigation/i.test(error.message)) throw error;
+    }
     if (value) return value;
     if (Date.now() > deadline) throw new Failure('timed out waiting for ' + what);
     await sleep(30);
@@ -239,8 +246,9 @@ async function holdUntilShows(page, key, frame, band, what) {
   }
 }
 
+// What the page tells of the game; nothing yet while a page loads.
 async function pageState(page) {
-  return page.evaluate(() => window.quorvanePage);
+  return page.evaluate(() => window.quorvanePage || {flips: 0, exitCode: null});
 }
 
 async function canvasScale(page) {
@@ -622,6 +630,13 @@ async function aDayByTouch(browser, url, native) {
   }, () => fingers.up(1), 'a finger sliding from LEFT to RIGHT');
   await expectKeyEvents(page, [['down', 'LEFT'], ['up', 'LEFT'], ['down', 'RIGHT'], ['up', 'RIGHT']],
                         'a slide from LEFT to RIGHT');
+  // The page losing the focus lets go of what a finger holds, for good.
+  await expectWalkAndStop(page, native, () => fingers.down(1, 'RIGHT'),
+                          () => page.evaluate(() => window.dispatchEvent(new Event('blur'))),
+                          'RIGHT held until the page loses the focus');
+  await fingers.up(1);
+  await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+  await expectKeyEvents(page, [['down', 'RIGHT'], ['up', 'RIGHT']], 'RIGHT held until the page loses the focus');
 
   // Turned to landscape, the page lays itself out again at once.
   await page.setViewport(PHONE_LANDSCAPE);
@@ -725,6 +740,15 @@ async function offline(browser, url, native, args, host) {
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   await waitUntil('the offline copy', () => page.evaluate(async () =>
     (await navigator.serviceWorker.getRegistration()).active?.state === 'activated'));
+  // Installable: the manifest, its icons and the worker as the browser requires them (a
+  // context of its own counts as private browsing, where nothing installs).
+  const cdp = await page.target().createCDPSession();
+  const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+    .filter((error) => error.errorId !== 'in-incognito');
+  if (installabilityErrors.length) {
+    throw new Failure('the browser would not install the page: ' + JSON.stringify(installabilityErrors));
+  }
+  await cdp.detach();
   const offlineReload = async (what) => {
     host.offline = true;
     await page.setOfflineMode(true);
@@ -745,7 +769,7 @@ async function offline(browser, url, native, args, host) {
       (await navigator.serviceWorker.getRegistration()).waiting !== null));
     await page.reload();
     await waitUntil('the new version to run', () => page.evaluate(() =>
-      window.quorvaneSiteVersion === 'next' && window.quorvanePage.flips > 0).catch(() => false));
+      window.quorvaneSiteVersion === 'next' && window.quorvanePage.flips > 0));
     const cacheNames = await page.evaluate(() => caches.keys());
     if (JSON.stringify(cacheNames) !== JSON.stringify([next.cache])) {
       throw new Failure('the caches after the update are ' + cacheNames + ', not ' + next.cache);
