@@ -11,7 +11,7 @@
   var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null, firstFrame: null};
   var coarsePointer = window.matchMedia('(any-pointer: coarse)');
 
-  // Game pixels per device pixel for a room of width x height CSS px: the largest whole
+  // Device pixels per game pixel for a room of width x height CSS px: the largest whole
   // number that fits, sharp and even; where that leaves more than a quarter of the room
   // unused, or on a touch screen of at least two device pixels per CSS pixel (phones and
   // tablets, whose pixels are too small for an uneven one to show), as much as fits.
@@ -78,7 +78,10 @@
   // changes nothing. The browser lets go of the lock whenever the page is hidden.
   var wakeLock = null;
   function keepScreenOn() {
-    if (!navigator.wakeLock || document.visibilityState !== 'visible' || page.exitCode !== null) return;
+    if (!navigator.wakeLock || document.visibilityState !== 'visible' || page.flips === 0 ||
+        page.exitCode !== null) {
+      return;
+    }
     navigator.wakeLock.request('screen').then(function(lock) {
       wakeLock = lock;
     }, function() {});
@@ -157,20 +160,25 @@
   // A newer version that a worker has already cached takes over before the game loads,
   // and the page loads again from it; otherwise the version at hand runs. The browser
   // gives up a take-over when the old worker gets a request meanwhile: ask again a few
-  // times, then play the version at hand.
+  // times, then play the version at hand, which a late take-over leaves running.
   function start() {
     var workers = navigator.serviceWorker;
     if (!workers || !workers.controller) return loadGame();
     workers.getRegistration().then(function(registration) {
       var next = registration && registration.waiting;
       if (!next) return loadGame();
+      var asks = 0;
+      var playing = false;
       next.addEventListener('statechange', function() {
-        if (next.state === 'activated' || next.state === 'redundant') location.reload();
+        if (!playing && (next.state === 'activated' || next.state === 'redundant')) location.reload();
       });
-      var asked = 0;
       var askToTakeOver = function() {
         if (next.state !== 'installed') return;
-        if (asked++ === 3) return loadGame();
+        if (asks === 3) {
+          playing = true;
+          return loadGame();
+        }
+        asks++;
         next.postMessage('take over');
         setTimeout(askToTakeOver, 1000);
       };
