@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "controller.h"
+#include "fullscreen.h"
 #include "gameConstants.h"
 #include "globals.h"
 #include "videoDrivers.h"
@@ -37,6 +39,20 @@ bool showsAWindow() {
     return !drawsNowhere(driver) || videoDriverAskedFor(driver);
 }
 
+// What the game asks of sdl12-compat unless the player has set it (an empty value counts as not
+// set): every controller SDL2 knows in one layout of buttons and axes, and sharp pixels wherever
+// the picture is enlarged, in fullscreen too. Read when SDL starts.
+void askSdl12Compat() {
+    const char* const settings[][2] = {{"SDL12COMPAT_USE_GAME_CONTROLLERS", "1"},
+                                       {"SDL12COMPAT_SCALE_METHOD", "nearest"}};
+    for (const auto& setting : settings) {
+        const char* set = std::getenv(setting[0]);
+        if (set == nullptr || *set == '\0') {
+            setenv(setting[0], setting[1], 1);
+        }
+    }
+}
+
 void releaseImages() {
     for (const ImageFile& image : imageFiles) {
         SDL_FreeSurface(*image.surface);
@@ -47,6 +63,7 @@ void releaseImages() {
 } // namespace
 
 bool init() {
+    askSdl12Compat();
     if (SDL_Init(SDL_INIT_EVERYTHING) == -1 || !showsAWindow()) {
         return false;
     }
@@ -58,6 +75,10 @@ bool init() {
         return false;
     }
     SDL_WM_SetCaption("Quorvane", nullptr);
+    if (fullscreenAsked()) {
+        toggleFullscreen();
+    }
+    openController();
     return true;
 }
 
@@ -113,6 +134,7 @@ void cleanUp() {
         TTF_CloseFont(font);
         font = nullptr;
     }
+    closeController();
     TTF_Quit();
     SDL_Quit();
 }

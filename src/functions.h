@@ -2,8 +2,9 @@
 
 #include <SDL.h>
 
-// Starts SDL, opens the game's window and starts the font library. False also when SDL finds
-// no display to show the window on and has fallen back to drawing into memory.
+// Starts SDL, opens the game's window (in fullscreen when the player asked for it), starts the
+// font library and opens a game controller if one is there. False also when SDL finds no
+// display to show the window on and has fallen back to drawing into memory.
 bool init();
 
 // Loads the images (a missing one stays null) and the font. False when the font cannot be
@@ -17,5 +18,5 @@ SDL_Surface* loadImage(const char* fileName);
 // Blits `source` (or its `clip`) with its top-left corner at (x, y); null draws nothing.
 void drawImage(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_Rect* clip);
 
-// Releases every image, every text surface and the font, then shuts SDL down.
+// Releases every image, every text surface, the font and the controller, then shuts SDL down.
 void cleanUp();

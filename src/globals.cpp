@@ -4,6 +4,7 @@
 
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;
+SDL_Joystick* controller = nullptr;
 
 SDL_Surface* bg = nullptr;
 SDL_Surface* idleRight = nullptr;

@@ -8,6 +8,8 @@
 // What SDL hands out lives here, created once at start-up and released once by cleanUp.
 extern SDL_Surface* screen;
 extern TTF_Font* font;
+// The game controller that was there at start-up, or null.
+extern SDL_Joystick* controller;
 
 // Images, in the order loadFiles reads them.
 extern SDL_Surface* bg;

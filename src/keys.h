@@ -20,3 +20,9 @@ const int KEY_SNAPSHOT_SIZE = SDLK_LAST;
 inline bool held(KeySnapshot keys, int key) {
     return keys[key] != 0;
 }
+
+// F11, and Enter with Alt held, switch between the window and fullscreen: keys of the window,
+// not of the game, taken from the key-down event so that a held key switches once.
+inline bool togglesFullscreen(const SDL_keysym& key) {
+    return key.sym == SDLK_F11 || (key.sym == SDLK_RETURN && (key.mod & KMOD_ALT) != 0);
+}

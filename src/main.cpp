@@ -6,6 +6,8 @@
 
 #include "city/cityGenerator.h"
 #include "city/contentTables.h"
+#include "controller.h"
+#include "fullscreen.h"
 #include "functions.h"
 #include "globals.h"
 #include "play/actions.h"
@@ -151,9 +153,11 @@ bool runFrame(PlayState& state, KeySnapshot keys, Uint32 now) {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             state.quitRequested = true;
+        } else if (event.type == SDL_KEYDOWN && togglesFullscreen(event.key.keysym)) {
+            toggleFullscreen();
         }
     }
-    stepFrame(state, keys, now);
+    stepFrame(state, frameKeys(keys), now);
     renderScreen(state);
     return SDL_Flip(screen) != -1;
 }

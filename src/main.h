@@ -21,8 +21,9 @@ void setUpPlayState(PlayState& state);
 void stepFrame(PlayState& state, KeySnapshot keys, Uint32 now);
 
 // One drawn frame of the loop, without its pacing: drains the event queue (a close request
-// asks to quit), runs stepFrame, renders the screen and flips it. `keys` is the snapshot the
-// event drain keeps up to date. False when the flip fails.
+// asks to quit, F11 or Alt+Enter switches to fullscreen or back), runs stepFrame on the frame's
+// keys, renders the screen and flips it. `keys` is the keyboard's snapshot that the event drain
+// keeps up to date; a controller adds the keys it holds. False when the flip fails.
 bool runFrame(PlayState& state, KeySnapshot keys, Uint32 now);
 
 // How long to sleep after a frame whose work took `elapsed` ms.
