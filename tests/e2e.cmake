@@ -9,10 +9,15 @@ if(NOT QUORVANE_SANITIZE)
     add_library(quorvane_flip_log MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/flipLog.cpp)
     target_link_libraries(quorvane_flip_log PRIVATE Quorvane::SDL)
     target_compile_options(quorvane_flip_log PRIVATE -Wall -Wextra -Wpedantic)
-    foreach(case play_session money_runs_out missing_backdrop missing_font)
+    # Preloaded into the game by the runs that play it with a controller.
+    add_library(quorvane_virtual_pad MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/virtualPad.cpp)
+    target_link_libraries(quorvane_virtual_pad PRIVATE Quorvane::SDL ${CMAKE_DL_LIBS})
+    target_compile_options(quorvane_virtual_pad PRIVATE -Wall -Wextra -Wpedantic)
+    foreach(case play_session money_runs_out missing_backdrop missing_font controller fullscreen)
         add_test(NAME e2e.${case}
                  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/player_runs.py ${case}
                          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane_flip_log>
+                         $<TARGET_FILE:quorvane_virtual_pad>
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         set_tests_properties(e2e.${case} PROPERTIES TIMEOUT 180 LABELS e2e)
     endforeach()

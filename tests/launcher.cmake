@@ -10,6 +10,10 @@ if(NOT QUORVANE_SANITIZE)
              COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_scale.py launcher
                      ${CMAKE_BINARY_DIR}/quorvane-launcher
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(e2e.window_scale_helper e2e.play_launcher PROPERTIES TIMEOUT 180
-                         LABELS e2e)
+    add_test(NAME e2e.play_launcher_fullscreen
+             COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/window_scale.py
+                     launcher_fullscreen ${CMAKE_BINARY_DIR}/quorvane-launcher
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(e2e.window_scale_helper e2e.play_launcher e2e.play_launcher_fullscreen
+                         PROPERTIES TIMEOUT 180 LABELS e2e)
 endif()

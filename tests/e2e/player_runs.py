@@ -1,10 +1,11 @@
 """The built game in a real X window, driven with real key events, as a player meets it.
 
-    /usr/bin/python3 tests/e2e/player_runs.py CASE GAME_BINARY FLIP_LOG_LIBRARY
+    /usr/bin/python3 tests/e2e/player_runs.py CASE GAME_BINARY FLIP_LOG_LIBRARY PAD_LIBRARY
                                                             (from the repo root)
 
 FLIP_LOG_LIBRARY is tests/e2e/flipLog.cpp built, which the runs that count the game's drawn
-frames preload into it.
+frames preload into it; PAD_LIBRARY is tests/e2e/virtualPad.cpp built, which plugs a virtual
+game controller into the game.
 
 CASE:
   play_session      the window, the title and credits screens, starting play, a walk along
@@ -13,6 +14,12 @@ CASE:
                     ending by itself with exit code 0 once that screen has been drawn 301 times
   missing_backdrop  with media/bg.bmp gone the game still starts, plays and closes
   missing_font      with the font gone the game ends at once with exit code 1
+  controller        the game started directly with a controller there: its bottom face button
+                    starts play, its d-pad walks, and pulling it out mid-walk lets go
+  fullscreen        under a window manager, F11 and Alt+Enter switch the game started
+                    directly to fullscreen (the picture enlarged in its own shape with whole
+                    square pixels, black bars beside it, no mouse pointer) and back to its
+                    window of before; a held F11 switches once
 """
 
 import collections
@@ -24,11 +31,11 @@ import time
 
 from PIL import Image
 
-from xsession import (SCREEN, Failure, XSession, band, bmp_pixels, region_matches, run_case,
-                      wait_until, whole)
+from xsession import (SCREEN, Failure, XSession, band, bmp_pixels, fullscreen_picture,
+                      region_matches, run_case, scaled_picture, wait_until, whole)
 
-# What the build made: the game and the library that logs its frames.
-Build = collections.namedtuple("Build", "game flip_log")
+# What the build made: the game, the library that logs its frames and the virtual controller.
+Build = collections.namedtuple("Build", "game flip_log virtual_pad")
 
 TITLE = "Quorvane"
 # The rows the buildings take, and where the player stands idle facing right.
@@ -43,6 +50,13 @@ GAMEOVER_FRAMES = 301
 # The top rows of a frame that flipLog.cpp hashes; on the game-over screen they show nothing
 # but its picture.
 HASHED_ROWS = 100
+# SDL2's numbers of a game controller's bottom face button and d-pad right.
+PAD_BOTTOM_BUTTON = 0
+PAD_DPAD_RIGHT = 14
+# A screen three times 480 high: in fullscreen the picture is three times its size, with bars
+# of 240 px beside it. The launchers' window scale on it is 2.
+FULLSCREEN_SCREEN = (2400, 1440)
+WINDOW_SCALE = 2
 
 
 def pictures(media):
@@ -178,6 +192,101 @@ def money_runs_out(build, repo):
                           % (len(frames), shown, GAMEOVER_FRAMES))
 
 
+def without_player_settings():
+    """This process's environment without sdl12-compat's settings, as a player who set nothing
+    for it has, for the games this run starts."""
+    for name in [k for k in os.environ if k.startswith("SDL12COMPAT_")]:
+        del os.environ[name]
+
+
+class Pad:
+    """The controller that virtualPad.cpp plugs into the game, played through its file."""
+
+    def __init__(self, path):
+        self.path = path
+        open(path, "w").close()
+
+    def send(self, *lines):
+        with open(self.path, "a") as pad:
+            pad.write("".join(line + "\n" for line in lines))
+
+    def hold_until(self, button, what, check):
+        self.send("press %d" % button)
+        try:
+            wait_until(what, check)
+        finally:
+            self.send("release %d" % button)
+
+
+def controller(build, repo):
+    pics = pictures(os.path.join(repo, "media"))
+    without_player_settings()
+    with tempfile.TemporaryDirectory(prefix="quorvane-pad-") as scratch, XSession() as session:
+        pad = Pad(os.path.join(scratch, "pad"))
+        session.start_game(build.game, repo, {"LD_PRELOAD": build.virtual_pad,
+                                              "QUORVANE_PAD": pad.path})
+        try:
+            open_window(session, pics)
+            pad.hold_until(PAD_BOTTOM_BUTTON, "the street",
+                           lambda: standing_in_the_middle(session, pics))
+            before = street_band(session)
+            pad.send("press %d" % PAD_DPAD_RIGHT)
+            wait_until("the street scrolling", lambda: street_band(session) != before)
+            pad.send("unplug")
+            wait_until("the player standing still once the controller is out",
+                       lambda: standing_in_the_middle(session, pics))
+        except Failure:
+            keep_screenshot(session, "controller")
+            raise
+        close_and_expect_clean_exit(session)
+
+
+def fullscreen(build, repo):
+    title = os.path.join(repo, "media", "titlescreen.bmp")
+    in_fullscreen = fullscreen_picture(title, FULLSCREEN_SCREEN)
+    in_window = scaled_picture(title, WINDOW_SCALE)
+    without_player_settings()
+    with XSession("%dx%d" % FULLSCREEN_SCREEN, window_manager=True) as session:
+        # Started directly with the window scale a launcher takes on this screen, and no other
+        # setting: the game itself asks for sharp pixels.
+        session.start_game(build.game, repo,
+                           {"SDL12COMPAT_WINDOW_SCALING": str(WINDOW_SCALE)})
+
+        def covers_the_screen():
+            return session.window_box() == (0, 0) + FULLSCREEN_SCREEN and \
+                session.screen_shot() == in_fullscreen
+
+        def back_in_its_window():
+            return session.window_box()[2:] == (SCREEN[0] * WINDOW_SCALE,
+                                                SCREEN[1] * WINDOW_SCALE) and \
+                session.screenshot() == in_window
+
+        try:
+            session.wait_for_window(TITLE)
+            wait_until("the title in its window", back_in_its_window)
+            session.focus()
+            for keys in ("F11", "alt+Return"):
+                session.xdotool("key", keys)
+                wait_until("the title in fullscreen after %s" % keys, covers_the_screen)
+                if not session.pointer_hidden():
+                    raise Failure("the mouse pointer shows in fullscreen")
+                session.xdotool("key", keys)
+                wait_until("the window of before after %s again" % keys, back_in_its_window)
+            session.key_down("F11")
+            try:
+                wait_until("fullscreen while F11 is held", covers_the_screen)
+                # Some 45 frames, and the X server's key repeat, with F11 held.
+                time.sleep(1.5)
+                if not covers_the_screen():
+                    raise Failure("a held F11 switched more than once")
+            finally:
+                session.key_up("F11")
+        except Failure:
+            keep_screenshot(session, "fullscreen")
+            raise
+        close_and_expect_clean_exit(session)
+
+
 def media_copy_without(repo, missing):
     """A scratch folder holding a copy of media/ without the file `missing`."""
     scratch = tempfile.TemporaryDirectory(prefix="quorvane-media-")
@@ -219,17 +328,19 @@ def keep_screenshot(session, case):
     if session.window is None:
         return
     handle, path = tempfile.mkstemp(prefix="quorvane-e2e-%s-" % case, suffix=".png")
+    width, height = session.window_box()[2:]
     with os.fdopen(handle, "wb") as out:
-        Image.frombytes("RGB", SCREEN, session.screenshot()).save(out, "PNG")
+        Image.frombytes("RGB", (width, height), session.screenshot()).save(out, "PNG")
     print("the window at the failure: " + path)
 
 
 CASES = {"play_session": play_session, "money_runs_out": money_runs_out,
-         "missing_backdrop": missing_backdrop, "missing_font": missing_font}
+         "missing_backdrop": missing_backdrop, "missing_font": missing_font,
+         "controller": controller, "fullscreen": fullscreen}
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in CASES:
+    if len(sys.argv) != 5 or sys.argv[1] not in CASES:
         print(__doc__)
         return 2
     case = sys.argv[1]

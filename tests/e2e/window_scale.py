@@ -9,6 +9,10 @@ CASE:
   launcher  PROGRAM is a launcher: on a 1920 x 1080 screen the game's window is 1280 x 960
             and shows the title screen with every pixel doubled; on 1024 x 768 it is the
             640 x 480 title screen itself
+  launcher_fullscreen
+            PROGRAM is a launcher, QUORVANE_FULLSCREEN=1, under a window manager: on a
+            2400 x 1440 screen the game starts in fullscreen, the title three times its size
+            between black bars, and F11 gives it its window at the launcher's scale, 2
 """
 
 import os
@@ -17,7 +21,8 @@ import sys
 
 from PIL import Image
 
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, Failure, XSession, run_case, wait_until
+from xsession import (SCREEN_HEIGHT, SCREEN_WIDTH, Failure, XSession, fullscreen_picture,
+                      run_case, wait_until)
 
 TITLE = "Quorvane"
 # Desktop sizes and the scale that leaves room for panels and the title bar.
@@ -101,7 +106,31 @@ def launcher(program):
                               % (code, session.printed()[:300]))
 
 
-CASES = {"helper": helper, "launcher": launcher}
+def launcher_fullscreen(program):
+    screen = (2400, 1440)
+    in_fullscreen = fullscreen_picture(os.path.join("media", "titlescreen.bmp"), screen)
+    in_window = scaled_title(2)
+    with XSession("%dx%d" % screen, window_manager=True) as session:
+        for name in [k for k in os.environ if k.startswith("SDL12COMPAT_")]:
+            del os.environ[name]
+        session.start_game(program, "/", {"QUORVANE_FULLSCREEN": "1"})
+        session.wait_for_window(TITLE)
+        wait_until("the title in fullscreen",
+                   lambda: session.window_box() == (0, 0) + screen and
+                   session.screen_shot() == in_fullscreen)
+        session.focus()
+        session.xdotool("key", "F11")
+        wait_until("a 1280 x 960 window with the title screen",
+                   lambda: session.window_box()[2:] == (1280, 960) and
+                   session.screenshot() == in_window)
+        session.request_close()
+        code = session.exit_code()
+        if code != 0 or session.printed():
+            raise Failure("closing the window ended the game with %d, printed %r"
+                          % (code, session.printed()[:300]))
+
+
+CASES = {"helper": helper, "launcher": launcher, "launcher_fullscreen": launcher_fullscreen}
 
 
 def main():

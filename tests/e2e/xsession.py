@@ -3,7 +3,8 @@
 Xvfb picks a free display number for each session, so that sessions can run side by side.
 Keys are real key events from xdotool; screenshots and the window-close request go through a
 short X client of our own (python3-xlib): the window search and the close request are
-scripts/xwindow.py's, which the fresh-machine check uses too.
+scripts/xwindow.py's, which the fresh-machine check uses too. A session may run a window
+manager (openbox), without which no window can go fullscreen.
 
 Every wait is for a condition, with a deadline far beyond what an idle machine needs: ctest runs
 these sessions side by side with the other tests, on two cores shared with other builds.
@@ -64,9 +65,11 @@ def bmp_pixels(path):
 
 
 class XSession:
-    def __init__(self, screen="1024x768"):
+    def __init__(self, screen="1024x768", window_manager=False):
         self.screen = screen
+        self.window_manager = window_manager
         self.xvfb = None
+        self.wm = None
         self.game = None
         self.display = None
         self.window = None
@@ -87,6 +90,8 @@ class XSession:
                 raise Failure("Xvfb did not start")
             self.name = ":" + number
             self.display = display.Display(self.name)
+            if self.window_manager:
+                self.start_window_manager()
         except BaseException:
             self.__exit__()
             raise
@@ -95,11 +100,19 @@ class XSession:
     def __exit__(self, *exc):
         if self.display is not None:
             self.display.close()
-        for process in (self.game, self.xvfb):
+        for process in (self.game, self.wm, self.xvfb):
             if process is not None and process.poll() is None:
                 process.kill()
                 process.wait()
         self.output_dir.cleanup()
+
+    def start_window_manager(self):
+        self.wm = subprocess.Popen(["openbox"], env={**os.environ, "DISPLAY": self.name},
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   stdin=subprocess.DEVNULL)
+        root = self.display.screen().root
+        managed = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        wait_until("the window manager", lambda: root.get_full_property(managed, X.AnyPropertyType))
 
     # The game
 
@@ -159,16 +172,39 @@ class XSession:
 
     def screenshot(self):
         """The window's picture as RGB bytes."""
+        return rgb_image(self.window)
+
+    def screen_shot(self):
+        """What the whole screen shows, as RGB bytes."""
+        return rgb_image(self.display.screen().root)
+
+    def window_box(self):
+        """Where the window lies on the screen: (x, y, width, height)."""
         geometry = self.window.get_geometry()
-        image = self.window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
-                                      0xFFFFFFFF)
-        # 24-bit visuals come as 32-bit little-endian pixels: blue, green, red, unused.
-        raw = image.data
-        rgb = bytearray(geometry.width * geometry.height * 3)
-        rgb[0::3] = raw[2::4]
-        rgb[1::3] = raw[1::4]
-        rgb[2::3] = raw[0::4]
-        return bytes(rgb)
+        at = self.window.translate_coords(self.display.screen().root, 0, 0)
+        return (-at.x, -at.y, geometry.width, geometry.height)
+
+    def screen_size(self):
+        screen = self.display.screen()
+        return (screen.width_in_pixels, screen.height_in_pixels)
+
+    def pointer_hidden(self):
+        """Whether the mouse pointer shows nothing: every pixel of its picture see-through."""
+        self.display.xfixes_query_version()
+        cursor = self.display.xfixes_get_cursor_image(self.display.screen().root)
+        return all(pixel >> 24 == 0 for pixel in cursor.cursor_image)
+
+
+def rgb_image(drawable):
+    geometry = drawable.get_geometry()
+    image = drawable.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF)
+    # 24-bit visuals come as 32-bit little-endian pixels: blue, green, red, unused.
+    raw = image.data
+    rgb = bytearray(geometry.width * geometry.height * 3)
+    rgb[0::3] = raw[2::4]
+    rgb[1::3] = raw[1::4]
+    rgb[2::3] = raw[0::4]
+    return bytes(rgb)
 
 
 def region_matches(shot, picture, box, at=(0, 0), screen_width=SCREEN_WIDTH):
@@ -186,6 +222,28 @@ def region_matches(shot, picture, box, at=(0, 0), screen_width=SCREEN_WIDTH):
             if row[x:x + 3] != b"\xff\x00\xff" and row[x:x + 3] != shown[x:x + 3]:
                 return False
     return True
+
+
+def scaled_picture(path, scale):
+    """The RGB bytes of the BMP at `path` enlarged `scale` times, every pixel a square."""
+    with Image.open(path) as picture:
+        rgb = picture.convert("RGB")
+        return rgb.resize((rgb.width * scale, rgb.height * scale), Image.NEAREST).tobytes()
+
+
+def fullscreen_picture(path, screen_size):
+    """What a screen of `screen_size` shows of the game's picture, the BMP at `path`, in
+    fullscreen: the picture as high as the screen, in its own shape and in the middle, black
+    beside it. The screen is a whole number of times the picture's height, so every pixel is a
+    square of whole pixels."""
+    width, height = screen_size
+    scale = height // SCREEN_HEIGHT
+    if height % SCREEN_HEIGHT or width < SCREEN_WIDTH * scale:
+        raise ValueError("no screen for a fullscreen picture of whole pixels: %r" % (screen_size,))
+    screen = Image.new("RGB", screen_size)
+    enlarged = Image.frombytes("RGB", (SCREEN_WIDTH * scale, height), scaled_picture(path, scale))
+    screen.paste(enlarged, ((width - SCREEN_WIDTH * scale) // 2, 0))
+    return screen.tobytes()
 
 
 def whole(picture):
