@@ -5,6 +5,8 @@
 //
 //   quorvane_bench [--frames N] [--seed N]   a day of 10 000 frames by default
 //   quorvane_bench --soak [--frames N]       1 000 000 frames; exit 1 if the RSS grew by > 1 %
+//   --controller                             with a (virtual) game controller connected, which
+//                                            the game then reads every frame
 //
 // Run it from the repo root, where the game finds media/.
 
@@ -21,9 +23,11 @@
 #include "dayScript.h"
 #include "frameStats.h"
 #include "functions.h"
+#include "globals.h"
 #include "main.h"
 #include "memoryReadings.h"
 #include "play/PlayState.h"
+#include "virtualController.h"
 
 namespace {
 
@@ -39,6 +43,7 @@ struct Options {
     long frames = DAY_FRAMES;
     unsigned seed = 1;
     bool soak = false;
+    bool controller = false;
 };
 
 bool parseOptions(int argc, char* argv[], Options& options) {
@@ -47,6 +52,8 @@ bool parseOptions(int argc, char* argv[], Options& options) {
         const std::string arg = argv[i];
         if (arg == "--soak") {
             options.soak = true;
+        } else if (arg == "--controller") {
+            options.controller = true;
         } else if (arg == "--frames" && i + 1 < argc) {
             options.frames = std::strtol(argv[++i], nullptr, 10);
             framesGiven = true;
@@ -80,14 +87,22 @@ int main(int argc, char* argv[]) {
     const Clock::time_point started = Clock::now();
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: quorvane_bench [--soak] [--frames N] [--seed N]\n");
+        std::fprintf(stderr,
+                     "usage: quorvane_bench [--soak] [--frames N] [--seed N] [--controller]\n");
         return 2;
     }
 
+    // Plugged in before SDL starts, as a player's controller there at start-up.
+    const std::unique_ptr<VirtualController> pad =
+        options.controller ? std::make_unique<VirtualController>() : nullptr;
     srand(options.seed);
     auto state = std::make_unique<PlayState>();
     if (!init() || !loadFiles()) {
         std::fprintf(stderr, "quorvane_bench: the game could not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (options.controller && controller == nullptr) {
+        std::fprintf(stderr, "quorvane_bench: the game took no controller\n");
         return 1;
     }
     setUpPlayState(*state);
@@ -121,8 +136,8 @@ int main(int argc, char* argv[]) {
 
     const double floorMs = frameCopyFloorMs();
     const double medianMs = stats.quantileMs(0.5);
-    std::printf("Quorvane benchmark: %ld frames, dummy video driver, no frame pacing, seed %u\n",
-                frame, options.seed);
+    std::printf("Quorvane benchmark: %ld frames, dummy video driver, no frame pacing, seed %u%s\n",
+                frame, options.seed, options.controller ? ", a game controller connected" : "");
     printDay(script.counts());
     std::printf("  frame work (input + update + render + flip): median %.3f ms, p99 %.3f ms,"
                 " max %.3f ms\n",

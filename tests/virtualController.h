@@ -58,14 +58,18 @@ class VirtualController {
             throw std::runtime_error("no virtual controller");
         }
     }
-    // Unplugs it and lets SDL2's joysticks stop, once the game's SDL has shut down.
+    // Unplugs it and lets SDL2's joysticks stop, once the game's SDL has shut down; unless
+    // that has stopped them already, and the controller with them.
     ~VirtualController() {
+        const Uint32 joysticks = sdl2::INIT_JOYSTICK | sdl2::INIT_GAMECONTROLLER;
+        if (call<Uint32 (*)(Uint32)>("SDL_WasInit")(joysticks) == 0) {
+            return;
+        }
         call<void (*)(void*)>("SDL_JoystickClose")(joystick);
         if (plugged) {
             unplug();
         }
-        call<void (*)(Uint32)>("SDL_QuitSubSystem")(sdl2::INIT_JOYSTICK |
-                                                    sdl2::INIT_GAMECONTROLLER);
+        call<void (*)(Uint32)>("SDL_QuitSubSystem")(joysticks);
     }
     VirtualController(const VirtualController&) = delete;
     VirtualController& operator=(const VirtualController&) = delete;
