@@ -70,7 +70,6 @@ KeySnapshot frameKeys(KeySnapshot keyboard) {
     if (controller == nullptr) {
         return keyboard;
     }
-    // A controller unplugged since the start reads as letting go of everything.
     std::memcpy(frameSnapshot, keyboard, sizeof frameSnapshot);
     holdControllerKeys(readController(), stickHold, frameSnapshot);
     return frameSnapshot;
