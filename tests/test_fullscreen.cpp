@@ -77,8 +77,8 @@ TEST(Fullscreen, F11AndAltEnterSwitchThereAndBackAndDoNothingElse) {
         ASSERT_TRUE(runFrame(*state, nothingHeld.snapshot(), 0));
         EXPECT_EQ(inFullscreen(), before != c.switches);
         EXPECT_EQ(pointerShown(), !inFullscreen());
-        EXPECT_EQ(screen->w, 640);
-        EXPECT_EQ(screen->h, 480);
+        EXPECT_EQ(screen->w, SCREEN_WIDTH);
+        EXPECT_EQ(screen->h, SCREEN_HEIGHT);
         // The game goes on as before: still on the title, no key taken.
         EXPECT_EQ(gameMode, MODE_TITLE);
         EXPECT_EQ(state->keyCooldown, 0);
