@@ -184,10 +184,6 @@ class XSession:
         at = self.window.translate_coords(self.display.screen().root, 0, 0)
         return (-at.x, -at.y, geometry.width, geometry.height)
 
-    def screen_size(self):
-        screen = self.display.screen()
-        return (screen.width_in_pixels, screen.height_in_pixels)
-
     def pointer_hidden(self):
         """Whether the mouse pointer shows nothing: every pixel of its picture see-through."""
         self.display.xfixes_query_version()
