@@ -9,14 +9,15 @@ work=$(mktemp -d /tmp/quorvane-deps-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# The stand-ins read the machine from $work/status ("name dpkg-status [provided-name]") and the
-# distribution's archive from $work/archive (one name a line), and log apt-get's calls.
+# The stand-ins read the machine from $work/status ("name dpkg-status [provided-name]") and
+# $work/sources ("name source" of installed packages built from another source), the
+# distribution's archive from $work/archive ("name [source]" a line), and log apt-get's calls.
 mkdir -p "$work/bin" "$work/tree/scripts/packages"
 cp "$script" "$work/tree/scripts/install-deps"
 cat >"$work/bin/dpkg-query" <<'STUB'
 #!/bin/sh
-# dpkg-query -W -f=FORMAT [NAME], for the formats ${Status}, ${db:Status-Status} and, for
-# every package, ${db:Status-Status}\t${Provides}
+# dpkg-query -W -f=FORMAT [NAME], for the formats ${Status}, ${db:Status-Status},
+# ${source:Package} and, for every package, ${db:Status-Status}\t${Provides}
 format=${2#-f=}
 if [ $# -lt 3 ]; then
     awk '{ printf "%s\t%s\n", $2, $3 }' "$STUB_WORK/status"
@@ -25,20 +26,33 @@ fi
 status=$(awk -v n="$3" '$1 == n { print $2 }' "$STUB_WORK/status")
 [ -n "$status" ] || exit 1
 case "$format" in
+*source:Package*)
+    source=$(awk -v n="$3" '$1 == n { print $2 }' "$STUB_WORK/sources")
+    printf '%s' "${source:-$3}"
+    ;;
 *db:Status-Status*) printf '%s' "$status" ;;
 *) printf 'install ok %s' "$status" ;;
 esac
 STUB
 cat >"$work/bin/apt-cache" <<'STUB'
 #!/bin/sh
-echo "$2:"
-if grep -qx "$2" "$STUB_WORK/archive"; then
+# apt-cache policy NAME, apt-cache show --no-all-versions NAME
+name=$(eval echo "\${$#}")
+line=$(awk -v n="$name" '$1 == n' "$STUB_WORK/archive")
+case "$1" in
+policy)
+    echo "$name:"
     echo "  Installed: (none)"
-    echo "  Candidate: 1.0-1"
-else
-    echo "  Installed: (none)"
-    echo "  Candidate: (none)"
-fi
+    if [ -n "$line" ]; then echo "  Candidate: 1.0-1"; else echo "  Candidate: (none)"; fi
+    ;;
+show)
+    [ -n "$line" ] || exit 100
+    echo "Package: $name"
+    source=$(echo "$line" | awk '{ print $2 }')
+    [ -z "$source" ] || echo "Source: $source (1.0-1)"
+    echo "Version: 1.0-1"
+    ;;
+esac
 STUB
 cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/sh
@@ -74,6 +88,7 @@ check() {
     shift 4
     printf '%b' "$status" >"$work/status"
     printf '%b' "$archive" >"$work/archive"
+    printf '%b' "${SOURCES:-}" >"$work/sources"
     : >"$work/apt-calls"
     if ! PATH="$work/bin:$PATH" "$work/tree/scripts/install-deps" "$@" >"$work/out" 2>&1; then
         echo "FAIL: $what: install-deps failed: $(cat "$work/out")"
@@ -112,6 +127,34 @@ check "a list named on the command line is the only one read" \
     play
 check "--play names the play list" \
     "g++ installed\n" "$archive" "update\ninstall cmake\n" --play
+
+# One package under two names: sdl12-compat's is libsdl1.2-compat-dev up to Debian 13,
+# libsdl1.2-dev after it; on Debian 12 libsdl1.2-dev is the classic SDL 1.2, which never counts.
+echo 'libsdl1.2-compat-dev|libsdl1.2-dev@sdl12-compat' >"$work/tree/scripts/packages/sdl.txt"
+classic="libsdl1.2-dev libsdl1.2\n"
+check "the compat name, where the release has it" \
+    "" "libsdl1.2-compat-dev\n$classic" "update\ninstall libsdl1.2-compat-dev\n" sdl
+check "the other name, where it is sdl12-compat" \
+    "" "libsdl1.2-dev sdl12-compat\n" "update\ninstall libsdl1.2-dev\n" sdl
+SOURCES="libsdl1.2-dev sdl12-compat\n" check "sdl12-compat installed under the other name" \
+    "libsdl1.2-dev installed\n" "libsdl1.2-dev sdl12-compat\n" "" sdl
+SOURCES="libsdl1.2-dev libsdl1.2\n" check "the classic SDL 1.2 installed does not count" \
+    "libsdl1.2-dev installed\n" "libsdl1.2-compat-dev\n$classic" "update\ninstall libsdl1.2-compat-dev\n" sdl
+
+printf '' >"$work/status"
+printf '%b' "$classic" >"$work/archive"
+: >"$work/apt-calls"
+if PATH="$work/bin:$PATH" "$work/tree/scripts/install-deps" sdl >"$work/out" 2>&1; then
+    echo "FAIL: a release with neither name of sdl12-compat passed"
+    failures=$((failures + 1))
+elif ! grep -qF 'no package libsdl1.2-compat-dev or libsdl1.2-dev (built from sdl12-compat)' "$work/out" ||
+    [ "$(cat "$work/apt-calls")" != update ]; then
+    echo "FAIL: a release with neither name of sdl12-compat: said '$(cat "$work/out")'," \
+        "called apt-get with '$(tr '\n' ';' <"$work/apt-calls")'"
+    failures=$((failures + 1))
+else
+    echo "ok: a release with neither name of sdl12-compat is told which, and nothing is installed"
+fi
 
 if PATH="$work/bin:$PATH" "$work/tree/scripts/install-deps" nosuch >/dev/null 2>&1; then
     echo "FAIL: a list that does not exist was taken"
