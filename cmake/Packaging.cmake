@@ -45,8 +45,32 @@ foreach(icon ${QUORVANE_ICONS})
 endforeach()
 install(FILES packaging/${QUORVANE_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/copyright DESTINATION ${QUORVANE_DOC_DIR})
-install(FILES packaging/lintian-overrides DESTINATION share/lintian/overrides RENAME quorvane
-        COMPONENT lintian)
+# lintian refuses an override of a tag it does not know, and that refusal (alien-tag) cannot
+# be overridden, while a newer release's lintian has tags an older one lacks. So the package
+# takes each group of packaging/lintian-overrides (comment lines, then their overrides) only
+# where the lintian of the release it is built on knows all of its tags; `make deb` installs
+# lintian, and without it every group is taken.
+install(CODE "
+    set(QUORVANE_LINTIAN_OVERRIDES \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian-overrides\")
+    set(QUORVANE_LINTIAN_AWK \"${CMAKE_CURRENT_LIST_DIR}/lintianOverrides.awk\")
+    set(QUORVANE_LINTIAN_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/packaging/lintian\")
+" COMPONENT lintian)
+install(CODE [[
+    find_program(QUORVANE_LINTIAN_EXPLAIN lintian-explain-tags)
+    if(NOT QUORVANE_LINTIAN_EXPLAIN)
+        set(QUORVANE_LINTIAN_EXPLAIN "")
+    endif()
+    file(MAKE_DIRECTORY "${QUORVANE_LINTIAN_STAGE}")
+    execute_process(COMMAND awk -v "explain=${QUORVANE_LINTIAN_EXPLAIN}" -f "${QUORVANE_LINTIAN_AWK}"
+                    INPUT_FILE "${QUORVANE_LINTIAN_OVERRIDES}"
+                    OUTPUT_FILE "${QUORVANE_LINTIAN_STAGE}/quorvane"
+                    RESULT_VARIABLE awkResult)
+    if(NOT awkResult EQUAL 0)
+        message(FATAL_ERROR "choosing the lintian overrides failed: ${awkResult}")
+    endif()
+    file(INSTALL "${QUORVANE_LINTIAN_STAGE}/quorvane"
+         DESTINATION "${CMAKE_INSTALL_PREFIX}/share/lintian/overrides")
+]] COMPONENT lintian)
 
 # Written at install time: the menu entry names the launcher by the prefix actually installed
 # to, and the man page and changelog go in gzipped without a timestamp, as Debian wants.

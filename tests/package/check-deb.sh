@@ -80,12 +80,12 @@ for size in 16 32 48 64 128 256; do
         fail "no ${size}x${size} PNG icon at /usr/share/icons/hicolor/${size}x${size}/apps"
 done
 
-# The AppStream metadata: valid, pedantic checks and its links into the tree included, and
-# telling the release that the changelog tells.
+# The AppStream metadata: valid, pedantic checks and its links into the tree included, with
+# no message but those appstream-check.py names with their reasons, and telling the release
+# that the changelog tells.
 mapfile -t metainfo < <(find "$root/usr/share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
 if [ ${#metainfo[@]} -eq 1 ]; then
-    appstreamcli validate-tree --pedantic --no-net "$root" >"$work/appstream.log" 2>&1 ||
-        fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
+    /usr/bin/python3 "$(dirname "$0")/appstream-check.py" "$root" || fail "the AppStream metadata does not validate"
     id=$(basename "${metainfo[0]}" .metainfo.xml)
     grep -q "<id>$id</id>" "${metainfo[0]}" || fail "the metadata in $id.metainfo.xml is not for $id"
     date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/packaging/changelog" -S Date)" +%F)
