@@ -13,17 +13,20 @@ PLAY_CONFIGURE_FLAGS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TES
 # What the unit tests and the end-to-end window tests run.
 CHECK_TARGETS = quorvane quorvane-window-scale quorvane_tests quorvane_flip_log quorvane_virtual_pad
 
+# GAME_OUTPUT=FILE sends what the game prints to FILE, apart from the build's output (the
+# fresh-machine check reads it there).
 play: game
-	./$(BUILD_DIR)/quorvane-launcher
+	./$(BUILD_DIR)/quorvane-launcher $(if $(GAME_OUTPUT),>'$(GAME_OUTPUT)' 2>&1)
 
 # The game, its window-scale helper and the launcher, with only the packages playing needs.
 game: deps
 	cmake -S . -B $(BUILD_DIR) $(PLAY_CONFIGURE_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target quorvane quorvane-window-scale
 
-# A folder configured without tests must not pass by running none.
+# A folder configured without tests must not pass by running none. Each test's result is
+# left in $(BUILD_DIR)/junit.xml for other programs to read.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --no-tests=error
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --no-tests=error --output-junit junit.xml
 
 # Everything: the game, the tests and the benchmark, warnings as errors.
 build: test-deps
