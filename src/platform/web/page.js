@@ -151,7 +151,23 @@
     },
   };
 
+  // The pictures and the font, as one gzip stream (a tenth of the bytes of the files
+  // themselves, on any host), unpacked while the game's code loads (mediaPack.js).
+  function unpackMedia() {
+    return fetch('quorvane.media').then(function(response) {
+      if (!response.ok) throw new Error('quorvane.media: ' + response.status);
+      return response.arrayBuffer();
+    }).then(function(packed) {
+      var bytes = new Uint8Array(packed);
+      // A host that sends the file gzip-encoded has the browser unpack it already.
+      if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
+      var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+      return new Response(stream).arrayBuffer();
+    });
+  }
+
   function loadGame() {
+    window.Module.media = unpackMedia();
     var script = document.createElement('script');
     script.src = 'quorvane.js';
     document.body.appendChild(script);
