@@ -21,7 +21,8 @@
 //                    landscape, the list, 1 held until the day ends; exactly the keyboard's
 //                    key events; no zoom, scroll or menu; the screen kept on (refused here)
 //   a day by controller  a scripted standard-mapping controller connected after load: A,
-//                    the stick's dead zone, the d-pad, a disconnect, UP, the face buttons
+//                    the stick's dead zone, the d-pad, a disconnect, a key held on the
+//                    keyboard and the controller at once, UP, the face buttons
 //   offline          after one visit the game starts with the network off; a new version of
 //                    the site replaces the old one as a whole
 //   size             the site's files, uncompressed, at most 1 MB
@@ -705,6 +706,15 @@ async function aDayByController(browser, url, native) {
                           'the d-pad held, then the controller disconnected');
   await pad('press', 15, false);
   await pad('connect', true);
+  // RIGHT held on the keyboard and the d-pad at once counts once: letting go of the d-pad
+  // first leaves it held.
+  await expectWalkAndStop(page, native, async () => {
+    await pad('press', 15, true);
+    await sleep(100);
+    await page.keyboard.down('ArrowRight');
+    await pad('press', 15, false);
+    await sleep(300);
+  }, () => page.keyboard.up('ArrowRight'), 'RIGHT held on the keyboard and the d-pad, the d-pad let go first');
   await tap(12);
   await waitUntilShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands after the d-pad up');
   await tap(3);
@@ -716,7 +726,8 @@ async function aDayByController(browser, url, native) {
   await pad('press', 2, false);
   await sleep(100);
   await expectKeyEvents(page, [['down', 'A'], ['up', 'A'], ['down', 'RIGHT'], ['up', 'RIGHT'],
-                               ['down', 'RIGHT'], ['up', 'RIGHT'], ['down', 'UP'], ['up', 'UP'],
+                               ['down', 'RIGHT'], ['up', 'RIGHT'], ['down', 'RIGHT'], ['up', 'RIGHT'],
+                               ['down', 'UP'], ['up', 'UP'],
                                ['down', '2'], ['up', '2'], ['down', '3'], ['up', '3'],
                                ['down', '1'], ['up', '1']], 'the controller');
   expectNoErrors(errors);

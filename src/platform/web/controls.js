@@ -1,8 +1,8 @@
 'use strict';
 // The touch buttons and game controllers, as the keyboard: each key they hold is one
-// keydown on the document when the first finger or controller takes it and one keyup when
-// the last lets go, with the key, code and keyCode a keyboard gives, so that the game reads
-// them on the one path the keyboard takes (sdlWeb.js).
+// keydown on the document when the first finger, controller or the keyboard takes it and
+// one keyup when the last lets go, with the key, code and keyCode a keyboard gives, so that
+// the game reads them on the one path the keyboard takes (sdlWeb.js).
 (function() {
   var KEYS = {
     37: {key: 'ArrowLeft', code: 'ArrowLeft'},
@@ -43,6 +43,29 @@
     if (holders[keyCode] === 0) send('keyup', keyCode);
     showHeld(keyCode);
   }
+
+  // The keyboard is one more holder: a key held on it and on a button or a controller at
+  // once counts once, down when the first takes it and up when the last lets go. Its own
+  // events that would say otherwise stop here, before they reach the game's listener.
+  var keyboard = {};
+
+  function fromKeyboard(event) {
+    var keyCode = event.keyCode;
+    if (!event.isTrusted || !KEYS[keyCode]) return;
+    if (event.type === 'keydown') {
+      if (keyboard[keyCode] || event.ctrlKey || event.altKey || event.metaKey) return;
+      keyboard[keyCode] = true;
+      holders[keyCode] = (holders[keyCode] || 0) + 1;
+      if (holders[keyCode] > 1) event.stopImmediatePropagation();
+    } else if (keyboard[keyCode]) {
+      delete keyboard[keyCode];
+      holders[keyCode]--;
+      if (holders[keyCode] > 0) event.stopImmediatePropagation();
+    }
+    showHeld(keyCode);
+  }
+  window.addEventListener('keydown', fromKeyboard, true);
+  window.addEventListener('keyup', fromKeyboard, true);
 
   // Touch (and a mouse on the buttons): each finger holds the button it is on, and follows
   // it as it slides from one to another.
@@ -155,6 +178,12 @@
   // the page is back hold their keys again.
   function goAway() {
     away = true;
+    // The game lets go of the keyboard's keys itself.
+    Object.keys(keyboard).forEach(function(keyCode) {
+      holders[keyCode]--;
+      delete keyboard[keyCode];
+      showHeld(keyCode);
+    });
     Object.keys(fingers).forEach(function(id) {
       follow(id, 0);
       delete fingers[id];
