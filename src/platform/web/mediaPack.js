@@ -15,9 +15,10 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function() {
     index.forEach(function(entry) {
       var data = bytes.subarray(offset, offset + entry[1]);
       offset += entry[1];
+      // Read-only, and the file keeps its part of the unpacked bytes rather than a copy.
       FS.createPreloadedFile('/media', entry[0], data, true, false, null, function() {
         abort('the picture media/' + entry[0] + ' could not be decoded');
-      });
+      }, false, true);
     });
     removeRunDependency('quorvane.media');
   }, function(error) {
