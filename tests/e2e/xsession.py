@@ -110,9 +110,16 @@ class XSession:
         self.wm = subprocess.Popen(["openbox"], env={**os.environ, "DISPLAY": self.name},
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                    stdin=subprocess.DEVNULL)
+        # A window mapped while openbox is still starting, even after it has named itself on
+        # the root window, may never be mapped, and SDL waits for the map for ever. The manager
+        # is ready once it has put a window of ours into a frame of its own.
         root = self.display.screen().root
-        managed = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        wait_until("the window manager", lambda: root.get_full_property(managed, X.AnyPropertyType))
+        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        probe.map()
+        self.display.flush()
+        wait_until("the window manager", lambda: probe.query_tree().parent != root)
+        probe.destroy()
+        self.display.flush()
 
     # The game
 
