@@ -10,13 +10,16 @@
   var fullscreen = document.getElementById('fullscreen');
   var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null, firstFrame: null};
   var coarsePointer = window.matchMedia('(any-pointer: coarse)');
+  // The game's picture, in game pixels: the canvas's own size.
+  var gameWidth = canvas.width;
+  var gameHeight = canvas.height;
 
   // Device pixels per game pixel for a room of width x height CSS px: the largest whole
   // number that fits, sharp and even; where that leaves more than a quarter of the room
   // unused, or on a touch screen of at least two device pixels per CSS pixel (phones and
   // tablets, whose pixels are too small for an uneven one to show), as much as fits.
   function scaleFor(width, height, ratio, touch) {
-    var exact = Math.min(width * ratio / 640, height * ratio / 480);
+    var exact = Math.min(width * ratio / gameWidth, height * ratio / gameHeight);
     var whole = Math.floor(exact);
     return whole < 1 || whole / exact < 0.75 || (touch && ratio >= 2) ? exact : whole;
   }
@@ -56,8 +59,8 @@
     if (layout !== page.layout) legendOpen = layout === 'beside';
     legend.open = legendOpen;
     page.layout = layout;
-    canvas.style.width = Math.floor(640 * scale) / ratio + 'px';
-    canvas.style.height = Math.floor(480 * scale) / ratio + 'px';
+    canvas.style.width = Math.floor(gameWidth * scale) / ratio + 'px';
+    canvas.style.height = Math.floor(gameHeight * scale) / ratio + 'px';
   }
 
   function say(text, isFault) {
