@@ -1,13 +1,31 @@
 'use strict';
-// The web build as a player meets it: headless Chromium (Debian's) loads the site from a
-// server on 127.0.0.1 and plays it with real key events, and every screen that the rules
-// make the same on every run is held pixel for pixel against the frame the desktop game
-// draws (quorvane_native_frames).
+// The web build as a player meets it: a browser loads the site from a server on 127.0.0.1
+// and plays it with real key events, and every screen that the rules make the same on every
+// run is held pixel for pixel against the frame the desktop game draws
+// (quorvane_native_frames).
 //
-//   node tests/web/browser_test.js --site DIR --driver DIR --native-frames BINARY --work DIR
-//                                  --site-tool site.py
+//   node tests/web/browser_test.js --engine chromium --site DIR --driver DIR
+//                                  --native-frames BINARY --work DIR --site-tool site.py
 //
-// Cases (each in a browser context of its own: no cache, worker or storage shared):
+// The cases are written once, against what every engine's module (chromium.js, named by
+// --engine) gives:
+//   start({driver, work})   the browser started, as an engine; or, where this machine has
+//                           no such browser, a string that says so (the test is skipped)
+//   engine.open(url, viewport, scripts)  a page of its own (no cache, worker or storage
+//                           shared with another) at `viewport` ({width, height} in CSS px, and
+//                           where the engine emulates devices deviceScaleFactor, isMobile,
+//                           hasTouch, isLandscape), with `scripts` run before the page's own
+//   engine.close()
+//   page.errors             what went wrong on the page: errors, console errors, failed requests
+//   page.setViewport(viewport), page.evaluate(fn, ...args), page.reload(), page.close()
+//   page.keyDown(key), page.keyUp(key)  a key by its KeyboardEvent.key ('ArrowUp', 'a', '1')
+//   page.click(selector)
+//   page.buttonBox(name)    where the button of that accessible name is, or null
+//   page.touchDown(finger, x, y), page.touchMove(finger, x, y), page.touchUp(finger)
+//   page.screenshot(file)   a PNG of the page as shown
+// and where the engine's driver can: page.setOffline(on), page.installabilityErrors().
+//
+// Cases:
 //   a day            focus and scale on load, and again on resizes; title and credits; play
 //                    with the HUD; a walk that scrolls the street and stops when the page
 //                    loses focus; arrows that do not scroll the page; the list of errands;
@@ -33,13 +51,12 @@
 
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
+const {serve} = require('./host.js');
 
+const ENGINES = ['chromium'];
 const W = 640;
 const H = 480;
-const BROWSER = '/usr/bin/chromium';
 // ctest's SKIP_RETURN_CODE for this test.
 const SKIPPED = 77;
 // The rows above the buildings (sky and money), and where the player stands idle.
@@ -73,9 +90,10 @@ class Failure extends Error {}
 function parseArgs(argv) {
   const args = {};
   for (let i = 2; i + 1 < argv.length; i += 2) args[argv[i].replace(/^--/, '')] = argv[i + 1];
-  for (const name of ['site', 'driver', 'native-frames', 'work', 'site-tool']) {
+  for (const name of ['engine', 'site', 'driver', 'native-frames', 'work', 'site-tool']) {
     if (!args[name]) throw new Error('missing --' + name);
   }
+  if (!ENGINES.includes(args.engine)) throw new Error('--engine is one of ' + ENGINES);
   return args;
 }
 
@@ -118,33 +136,6 @@ function nativeFrames(binary, work) {
     frames[name] = readPpm(path.join(dir, name + '.ppm'));
   }
   return frames;
-}
-
-// The site over http on 127.0.0.1, as a host that compresses nothing serves it. `root`
-// may change to serve another version; `offline` makes the host answer nothing.
-function serve(site) {
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                 '.wasm': 'application/wasm', '.png': 'image/png',
-                 '.webmanifest': 'application/manifest+json'};
-  const host = {root: site, offline: false, server: null};
-  host.server = http.createServer((request, response) => {
-    if (host.offline) {
-      request.socket.destroy();
-      return;
-    }
-    const name = decodeURIComponent(request.url.split('?')[0]);
-    const file = path.join(host.root, name === '/' ? 'index.html' : path.normalize(name));
-    fs.readFile(file, (error, body) => {
-      if (error || !file.startsWith(host.root)) {
-        response.writeHead(404);
-        response.end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(body);
-    });
-  });
-  return new Promise((resolve) => host.server.listen(0, '127.0.0.1', () => resolve(host)));
 }
 
 // Rows y0..y1 of what the game drew (the canvas's own 640 x 480 pixels), as RGB.
@@ -239,11 +230,11 @@ function expectNoKeyColour(frame, what) {
 // Holds `key` down until the screen equals the desktop's frame: a held key, as the game
 // reads it.
 async function holdUntilShows(page, key, frame, band, what) {
-  await page.keyboard.down(key);
+  await page.keyDown(key);
   try {
     await waitUntilShows(page, frame, band, what);
   } finally {
-    await page.keyboard.up(key);
+    await page.keyUp(key);
   }
 }
 
@@ -261,30 +252,13 @@ async function canvasScale(page) {
   });
 }
 
-// A page of a browser context of its own, with `scripts` run before the page's own.
-async function openGame(browser, url, viewport, ...scripts) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push('page error: ' + error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') errors.push('console error: ' + message.text());
-  });
-  page.on('requestfailed', (request) => errors.push('request failed: ' + request.url()));
-  await page.setViewport(viewport);
-  for (const script of scripts) await page.evaluateOnNewDocument(script);
-  await page.goto(url);
-  page.closeAll = () => context.close();
-  return {page, errors};
-}
-
 function expectNoErrors(errors) {
   if (errors.length) throw new Failure(errors.join('; '));
 }
 
-async function aDay(browser, url, native) {
+async function aDay({engine, url, native}) {
   // Small enough that the page scrolls, with the legend open, if an arrow key lets it.
-  const {page, errors} = await openGame(browser, url, {width: 900, height: 620}, recordKeys);
+  const page = await engine.open(url, {width: 900, height: 620}, [recordKeys]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const firstFrame = await page.evaluate(() => window.quorvanePage.firstFrame);
   console.log('first frame ' + firstFrame.toFixed(0) + ' ms after the page started loading');
@@ -310,7 +284,7 @@ async function aDay(browser, url, native) {
   const before = await waitUntil('the player standing in the middle', async () =>
     (await standingInTheMiddle(page, sprite)) && capture(page));
   expectNoKeyColour(before, 'the street');
-  await page.keyboard.down('ArrowRight');
+  await page.keyDown('ArrowRight');
   const walking = await waitUntil('RIGHT to walk the player along the street', async () => {
     const now = await capture(page);
     return !rows({rgb: now}, BUILDING_BAND).equals(rows({rgb: before}, BUILDING_BAND)) &&
@@ -326,11 +300,12 @@ async function aDay(browser, url, native) {
   if (!stopped.equals(await capture(page, BUILDING_BAND))) {
     throw new Failure('the street still scrolls after the page lost focus');
   }
-  await page.keyboard.up('ArrowRight');
+  await page.keyUp('ArrowRight');
   await page.click('#legend summary');
   const [scrolled, scrollable] = await page.evaluate(() =>
     [window.scrollY, document.documentElement.scrollHeight > window.innerHeight]);
-  await page.keyboard.press('ArrowDown');
+  await page.keyDown('ArrowDown');
+  await page.keyUp('ArrowDown');
   const scrolledAfter = await page.evaluate(() => window.scrollY);
   if (!scrollable) throw new Failure('the page is too short to show whether arrows scroll it');
   if (scrolled !== 0 || scrolledAfter !== 0) {
@@ -342,7 +317,7 @@ async function aDay(browser, url, native) {
   await expectShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands (settled)');
 
   // Each skip costs $1 and a held 1 skips again every 15 frames, so the money runs out.
-  await page.keyboard.down('1');
+  await page.keyDown('1');
   const pacing = await page.evaluate(async () => {
     const times = [];
     const count = window.Module.onFlip;
@@ -357,7 +332,7 @@ async function aDay(browser, url, native) {
             median: gaps[gaps.length >> 1], slowest: gaps[gaps.length - 1]};
   });
   await waitUntilShows(page, native.gameover, [0, H], 'the end of the day', 60000);
-  await page.keyboard.up('1');
+  await page.keyUp('1');
   console.log('while playing: ' + pacing.fps.toFixed(1) + ' frames a second, ' +
               pacing.median.toFixed(1) + ' ms from flip to flip (median), the slowest ' +
               pacing.slowest.toFixed(1) + ' ms');
@@ -366,7 +341,8 @@ async function aDay(browser, url, native) {
   }
 
   await waitUntil('the offer of a new day', async () =>
-    (await pageState(page)).exitCode === 0 && page.$('#notice button'), 30000);
+    (await pageState(page)).exitCode === 0 &&
+    page.evaluate(() => document.querySelector('#notice button') !== null), 30000);
   // What the touch buttons and controllers must send: the keyboard's own events.
   for (const event of await page.evaluate(() => window.quorvaneKeyLog)) {
     const key = Object.values(KEYBOARD).find((k) => k.keyCode === event.keyCode);
@@ -377,8 +353,8 @@ async function aDay(browser, url, native) {
   await page.click('#notice button');
   await waitUntil('the title screen of a new day', async () =>
     (await pageState(page)).flips > 0 && shows(page, native.title));
-  expectNoErrors(errors);
-  await page.closeAll();
+  expectNoErrors(page.errors);
+  await page.close();
 }
 
 function recordKeys() {
@@ -424,17 +400,15 @@ async function pageLayout(page) {
   });
   seen.buttons = {};
   for (const name of BUTTON_NAMES) {
-    const button = await page.$('aria/' + name + '[role="button"]');
-    const box = button && await button.boundingBox();
+    const box = await page.buttonBox(name);
     if (box) seen.buttons[name] = box;
-    if (button) await button.dispose();
   }
   return seen;
 }
 
 async function shoot(page, work, name) {
   fs.mkdirSync(path.join(work, 'layouts'), {recursive: true});
-  await page.screenshot({path: path.join(work, 'layouts', name + '.png')});
+  await page.screenshot(path.join(work, 'layouts', name + '.png'));
 }
 
 // The figures every layout must meet, and those of its kind of screen.
@@ -470,7 +444,7 @@ function expectLayout(seen, what) {
   }
 }
 
-async function layouts(browser, url, native, args) {
+async function layouts({engine, url, args}) {
   // A browser without the Fullscreen API (as on a phone) shows no fullscreen button.
   const noFullscreen = () => {
     for (const name of ['fullscreenEnabled', 'webkitFullscreenEnabled']) {
@@ -485,63 +459,56 @@ async function layouts(browser, url, native, args) {
                                 s.legend && s.legend.left >= s.game.right],
   ];
   for (const [name, viewport, fits, ...scripts] of devices) {
-    const {page, errors} = await openGame(browser, url, viewport, ...scripts);
+    const page = await engine.open(url, viewport, scripts);
     await waitUntil(name + ': the first frame', async () => (await pageState(page)).flips > 0);
     await shoot(page, args.work, name.replace(' ', '-'));
     const seen = await pageLayout(page);
     expectLayout(seen, name);
     if (!fits(seen)) throw new Failure(name + ': the game does not fill its room ' + JSON.stringify(seen));
-    console.log(name + ' (' + viewport.width + ' x ' + viewport.height + ' CSS px, ' +
-                (viewport.deviceScaleFactor || 1) + ' device px each): ' + seen.layout + ', the game ' +
+    console.log(name + ' (' + seen.width + ' x ' + seen.height + ' CSS px, ' +
+                seen.ratio + ' device px each): ' + seen.layout + ', the game ' +
                 seen.game.width.toFixed(1) + ' x ' + seen.game.height.toFixed(1) + ' CSS px at ' +
                 (seen.game.width * seen.ratio / W).toFixed(3) + ' device px per game pixel');
     if (name === 'desktop') {
       await page.click('#fullscreen');
       await waitUntil('fullscreen', () => page.evaluate(() => document.fullscreenElement !== null));
     }
-    expectNoErrors(errors);
-    await page.closeAll();
+    expectNoErrors(page.errors);
+    await page.close();
   }
 }
 
-// Real touches, through the DevTools protocol: each finger by its own id.
+// Real touches: each finger by its own id, on a button by its name.
 class Fingers {
   constructor(page) {
     this.page = page;
-    this.points = new Map();
+    this.at = new Map();
   }
 
-  async send(type, touchPoints) {
-    if (!this.session) this.session = await this.page.target().createCDPSession();
-    await this.session.send('Input.dispatchTouchEvent', {type, touchPoints});
-  }
-
-  async at(name) {
-    const button = await this.page.$('aria/' + name + '[role="button"]');
-    if (!button) throw new Failure('no button named ' + name);
-    const box = await button.boundingBox();
-    await button.dispose();
+  async button(name) {
+    const box = await this.page.buttonBox(name);
+    if (!box) throw new Failure('no button named ' + name);
     return {x: box.x + box.width / 2, y: box.y + box.height / 2};
   }
 
   async down(id, name) {
-    this.points.set(id, {id, ...(await this.at(name))});
-    await this.send('touchStart', [...this.points.values()]);
+    const {x, y} = await this.button(name);
+    this.at.set(id, {x, y});
+    await this.page.touchDown(id, x, y);
   }
 
   async slide(id, name) {
-    const to = await this.at(name);
-    const from = this.points.get(id);
+    const to = await this.button(name);
+    const from = this.at.get(id);
     for (const f of [0.25, 0.5, 0.75, 1]) {
-      this.points.set(id, {id, x: from.x + (to.x - from.x) * f, y: from.y + (to.y - from.y) * f});
-      await this.send('touchMove', [...this.points.values()]);
+      await this.page.touchMove(id, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
     }
+    this.at.set(id, to);
   }
 
   async up(id) {
-    const point = this.points.get(id);
-    this.points.delete(id);
-    await this.send('touchEnd', [point]);
+    this.at.delete(id);
+    await this.page.touchUp(id);
   }
 
   // Down long enough for a frame of the game to see it, as a finger's tap is.
@@ -578,22 +545,23 @@ function refuseWakeLock() {
   })});
 }
 
-async function aDayByTouch(browser, url, native) {
-  const {page, errors} = await openGame(browser, url, PHONE_PORTRAIT, recordKeys, refuseWakeLock);
+async function aDayByTouch({engine, url, native}) {
+  const page = await engine.open(url, PHONE_PORTRAIT, [recordKeys, refuseWakeLock]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen on a phone');
   const fingers = new Fingers(page);
 
   // Nothing but the game answers a finger: no double-tap zoom, no scroll, no menu.
-  const game = await page.$('#screen');
-  const box = await game.boundingBox();
-  const middle = {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  const middle = await page.evaluate(() => {
+    const box = document.getElementById('screen').getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  });
   for (let i = 0; i < 2; i++) {
-    await fingers.send('touchStart', [{id: 9, ...middle}]);
-    await fingers.send('touchEnd', [{id: 9, ...middle}]);
+    await page.touchDown(9, middle.x, middle.y);
+    await page.touchUp(9);
   }
-  await fingers.send('touchStart', [{id: 9, ...middle}]);
-  for (let y = middle.y; y > middle.y - 200; y -= 40) await fingers.send('touchMove', [{id: 9, x: middle.x - 60, y}]);
-  await fingers.send('touchEnd', [{id: 9, x: middle.x - 60, y: middle.y - 200}]);
+  await page.touchDown(9, middle.x, middle.y);
+  for (let y = middle.y; y >= middle.y - 200; y -= 40) await page.touchMove(9, middle.x - 60, y);
+  await page.touchUp(9);
   const still = await page.evaluate(() => {
     const menu = (element) => !element.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));
     return {zoom: visualViewport.scale, x: scrollX, y: scrollY, selection: String(getSelection()),
@@ -604,7 +572,6 @@ async function aDayByTouch(browser, url, native) {
       still.selectable !== 'none') {
     throw new Failure('the page answers touches itself: ' + JSON.stringify(still));
   }
-  await game.dispose();
 
   await fingers.tap(1, 'UP');
   await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped');
@@ -653,8 +620,8 @@ async function aDayByTouch(browser, url, native) {
   if (!(await page.evaluate(() => window.quorvaneWakeLockAsked))) {
     throw new Failure('the page did not ask to keep the screen on');
   }
-  expectNoErrors(errors);
-  await page.closeAll();
+  expectNoErrors(page.errors);
+  await page.close();
 }
 
 // A controller that the test moves: navigator.getGamepads gives it once it is connected.
@@ -678,9 +645,8 @@ function scriptedController() {
   };
 }
 
-async function aDayByController(browser, url, native) {
-  const {page, errors} = await openGame(browser, url, {width: 1280, height: 800}, recordKeys,
-                                        scriptedController);
+async function aDayByController({engine, url, native}) {
+  const page = await engine.open(url, {width: 1280, height: 800}, [recordKeys, scriptedController]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const pad = (method, ...values) => page.evaluate((m, v) => window.quorvaneController[m](...v), method, values);
   const tap = async (button) => {
@@ -711,10 +677,10 @@ async function aDayByController(browser, url, native) {
   await expectWalkAndStop(page, native, async () => {
     await pad('press', 15, true);
     await sleep(100);
-    await page.keyboard.down('ArrowRight');
+    await page.keyDown('ArrowRight');
     await pad('press', 15, false);
     await sleep(300);
-  }, () => page.keyboard.up('ArrowRight'), 'RIGHT held on the keyboard and the d-pad, the d-pad let go first');
+  }, () => page.keyUp('ArrowRight'), 'RIGHT held on the keyboard and the d-pad, the d-pad let go first');
   await tap(12);
   await waitUntilShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands after the d-pad up');
   await tap(3);
@@ -730,8 +696,8 @@ async function aDayByController(browser, url, native) {
                                ['down', 'UP'], ['up', 'UP'],
                                ['down', '2'], ['up', '2'], ['down', '3'], ['up', '3'],
                                ['down', '1'], ['up', '1']], 'the controller');
-  expectNoErrors(errors);
-  await page.closeAll();
+  expectNoErrors(page.errors);
+  await page.close();
 }
 
 // The site with one file changed, and its service worker written anew by the build's tool.
@@ -746,26 +712,24 @@ function nextVersion(args) {
   return {dir: next, cache: worker.match(/const CACHE = '([^']+)'/)[1]};
 }
 
-async function offline(browser, url, native, args, host) {
-  const {page, errors} = await openGame(browser, url, {width: 900, height: 700});
+async function offline({engine, url, native, args, host}) {
+  const page = await engine.open(url, {width: 900, height: 700}, []);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   await waitUntil('the offline copy', () => page.evaluate(async () =>
     (await navigator.serviceWorker.getRegistration()).active?.state === 'activated'));
-  // Installable: the manifest, its icons and the worker as the browser requires them (a
-  // context of its own counts as private browsing, where nothing installs).
-  const cdp = await page.target().createCDPSession();
-  const installabilityErrors = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
-    .filter((error) => error.errorId !== 'in-incognito');
-  if (installabilityErrors.length) {
-    throw new Failure('the browser would not install the page: ' + JSON.stringify(installabilityErrors));
+  // Installable: the manifest, its icons and the worker as the browser requires them.
+  if (page.installabilityErrors) {
+    const installabilityErrors = await page.installabilityErrors();
+    if (installabilityErrors.length) {
+      throw new Failure('the browser would not install the page: ' + JSON.stringify(installabilityErrors));
+    }
   }
-  await cdp.detach();
   const offlineReload = async (what) => {
     host.offline = true;
-    await page.setOfflineMode(true);
+    if (page.setOffline) await page.setOffline(true);
     await page.reload();
     await waitUntilShows(page, native.title, [0, H], what);
-    await page.setOfflineMode(false);
+    if (page.setOffline) await page.setOffline(false);
     host.offline = false;
   };
   await offlineReload('the title screen with the network off');
@@ -793,12 +757,12 @@ async function offline(browser, url, native, args, host) {
     host.root = path.resolve(args.site);
     host.offline = false;
   }
-  expectNoErrors(errors.filter((e) => !/^request failed/.test(e)));
-  await page.closeAll();
+  expectNoErrors(page.errors.filter((e) => !/^request failed/.test(e)));
+  await page.close();
 }
 
 // The site as files, uncompressed, within the budget.
-async function size(browser, url, native, args) {
+async function size({args}) {
   let total = 0;
   const add = (dir) => {
     for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
@@ -812,7 +776,7 @@ async function size(browser, url, native, args) {
   if (total > MB) throw new Failure('the site is ' + total + ' bytes, more than 1 MB');
 }
 
-async function missingTitle(browser, url, native) {
+async function missingTitle({engine, url, native}) {
   // The page's Module as the game's script finds it, with the title taken out of the packed
   // media once they are unpacked, just before the game starts.
   const removeTitle = () => {
@@ -826,20 +790,20 @@ async function missingTitle(browser, url, native) {
       },
     });
   };
-  const {page, errors} = await openGame(browser, url, {width: 900, height: 700}, removeTitle);
+  const page = await engine.open(url, {width: 900, height: 700}, [removeTitle]);
   await waitUntil('the first frames', async () => (await pageState(page)).flips > 10);
   const frame = await capture(page);
   if (frame.some((value) => value !== 0)) throw new Failure('without its picture the title is not black');
   await holdUntilShows(page, 'a', native.street, TOP_BAND, 'the street with its HUD');
-  expectNoErrors(errors);
-  await page.closeAll();
+  expectNoErrors(page.errors);
+  await page.close();
 }
 
-async function refusedFont(browser, url) {
+async function refusedFont({engine, url}) {
   const refuse = () => {
     FontFace.prototype.load = () => Promise.reject(new DOMException('refused', 'NetworkError'));
   };
-  const {page, errors} = await openGame(browser, url, {width: 900, height: 700}, refuse);
+  const page = await engine.open(url, {width: 900, height: 700}, [refuse]);
   await waitUntil('the game to give up', async () => (await pageState(page)).exitCode !== null);
   const seen = await page.evaluate(() => {
     const notice = document.getElementById('notice');
@@ -852,36 +816,25 @@ async function refusedFont(browser, url) {
   if (!/font media\/pf_ronda_seven\.ttf could not be loaded/.test(seen.text) || seen.fault !== 'fault') {
     throw new Failure('without its font the page says ' + JSON.stringify(seen.text));
   }
-  expectNoErrors(errors);
-  await page.closeAll();
+  expectNoErrors(page.errors);
+  await page.close();
 }
 
 async function main() {
   const args = parseArgs(process.argv);
-  if (!fs.existsSync(BROWSER)) {
-    // Where the distribution packages no Chromium of its own (Ubuntu has only a snap).
-    console.log('skipped: no ' + BROWSER);
+  const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver),
+                                                                  work: args.work});
+  if (typeof engine === 'string') {
+    console.log('skipped: ' + engine);
     process.exitCode = SKIPPED;
     return;
   }
-  const puppeteer = require(path.join(path.resolve(args.driver), 'node_modules', 'puppeteer-core'));
   const site = path.resolve(args.site);
   fs.mkdirSync(args.work, {recursive: true});
   fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
   const native = nativeFrames(args['native-frames'], args.work);
   const host = await serve(site);
   const url = 'http://127.0.0.1:' + host.server.address().port + '/';
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: BROWSER,
-    headless: true,
-    // A DevTools session on the service worker keeps it busy, which holds a new version
-    // back from taking over.
-    targetFilter: (target) => target.type() !== 'service_worker',
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run',
-           '--user-data-dir=' + profile],
-  });
   const cases = [['a day', aDay], ['layouts', layouts], ['a day by touch', aDayByTouch],
                  ['a day by controller', aDayByController], ['offline', offline], ['size', size],
                  ['missing title', missingTitle], ['refused font', refusedFont]];
@@ -890,7 +843,7 @@ async function main() {
   try {
     for (const [name, run] of cases) {
       try {
-        await run(browser, url, native, args, host);
+        await run({engine, url, native, args, host});
         console.log('ok - ' + name);
         passed++;
       } catch (error) {
@@ -900,9 +853,8 @@ async function main() {
       }
     }
   } finally {
-    await browser.close();
+    await engine.close();
     host.server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
   }
   const shots = path.join(args.work, 'layouts');
   if (failed) console.log('the screenshots of each layout are in ' + shots);
