@@ -118,8 +118,9 @@ else
         fail "the installed launcher does not scale the window to the screen"
 
     # Started from / through a symlink on PATH, the launcher runs the game inside its data
-    # folder, at the scale the helper gives unless the player chose one, and hands back the
-    # game's exit code; it prints nothing, even when the helper complains or gives no answer.
+    # folder, at the scale the helper gives unless the player chose one, leaves the scale
+    # method to the player and the game, and hands back the game's exit code; it prints
+    # nothing, even when the helper complains or gives no answer.
     cat >"$root/usr/lib/games/quorvane/quorvane" <<'EOF'
 #!/bin/sh
 echo "$(pwd -P) ${SDL12COMPAT_WINDOW_SCALING-unset} ${SDL12COMPAT_SCALE_METHOD-unset}" >"$QUORVANE_STANDIN_REPORT"
@@ -147,12 +148,13 @@ EOF
             fail "$case: the game ran as '$(cat "$work/report" 2>/dev/null)', not '$expected_dir $expected'"
         rm -f "$work/report"
     done <<'EOF'
-3|||3 nearest
-1|||1 nearest
+3|||3 unset
+1|||1 unset
 3|1|linear|1 linear
-3|1.5||1.5 nearest
-junk|||1 nearest
-|||1 nearest
+3|1.5||1.5 unset
+3||nearest|3 nearest
+junk|||1 unset
+|||1 unset
 EOF
 fi
 
