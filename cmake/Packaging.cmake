@@ -138,8 +138,9 @@ buses, ride the subway between districts, deliver messages to shops and
 keep appointments on the game clock. Rides, skipped errands and lost
 battles of wits cost money; the day ends when the money is gone.
 
-The game is played from the keyboard. Its 640 x 480 picture is shown at
-the largest whole-number scale that fits the screen, every pixel sharp.]])
+The game is played from the keyboard or a game controller. Its 640 x 480
+picture is shown in a window at the largest whole-number scale that fits
+the screen, or fullscreen, every pixel sharp.]])
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quorvane developers <developers@quorvane.example>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
