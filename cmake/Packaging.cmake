@@ -19,20 +19,18 @@ quorvane_configure_launcher(${CMAKE_CURRENT_BINARY_DIR}/packaging/quorvane
                             /prefix/${QUORVANE_LAUNCHER_DIR} /prefix/${QUORVANE_BINARY_DIR}
                             /prefix/${QUORVANE_DATA_DIR})
 
+# The install steps that are more than copying files are scripts of their own under
+# cmake/install/, one per step, filled in with this build's paths and tools.
+set(QUORVANE_INSTALL_STEPS_DIR ${CMAKE_CURRENT_LIST_DIR}/install)
+set(QUORVANE_INSTALL_STEPS ${CMAKE_CURRENT_BINARY_DIR}/packaging/install)
+find_program(QUORVANE_GZIP gzip REQUIRED)
+foreach(step stripVersionNotes chooseLintianOverrides writeDesktopEntry gzipManPageAndChangelog)
+    configure_file(${QUORVANE_INSTALL_STEPS_DIR}/${step}.cmake.in
+                   ${QUORVANE_INSTALL_STEPS}/${step}.cmake @ONLY)
+endforeach()
+
 install(TARGETS quorvane quorvane-window-scale RUNTIME DESTINATION ${QUORVANE_BINARY_DIR})
-# A stripped install (the package, `make install`) also drops the compilers' version notes.
-install(CODE "
-    if(CMAKE_INSTALL_DO_STRIP)
-        foreach(program quorvane quorvane-window-scale)
-            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORVANE_BINARY_DIR}/\${program}\"
-                RESULT_VARIABLE objcopyResult)
-            if(NOT objcopyResult EQUAL 0)
-                message(FATAL_ERROR \"objcopy of \${program} failed: \${objcopyResult}\")
-            endif()
-        endforeach()
-    endif()
-")
+install(SCRIPT ${QUORVANE_INSTALL_STEPS}/stripVersionNotes.cmake)
 install(PROGRAMS ${CMAKE_CURRENT_BINARY_DIR}/packaging/quorvane
         DESTINATION ${QUORVANE_LAUNCHER_DIR})
 list(TRANSFORM QUORVANE_MEDIA_FILES PREPEND media/ OUTPUT_VARIABLE QUORVANE_MEDIA_PATHS)
@@ -45,75 +43,9 @@ foreach(icon ${QUORVANE_ICONS})
 endforeach()
 install(FILES packaging/${QUORVANE_APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES packaging/copyright DESTINATION ${QUORVANE_DOC_DIR})
-# lintian refuses an override of a tag it does not know, and that refusal (alien-tag) cannot
-# be overridden, while a newer release's lintian has tags an older one lacks. So the package
-# takes each group of packaging/lintian-overrides (comment lines, then their overrides) only
-# where the lintian of the release it is built on knows all of its tags; `make deb` installs
-# lintian, and without it every group is taken.
-install(CODE "
-    set(QUORVANE_LINTIAN_OVERRIDES \"${CMAKE_CURRENT_SOURCE_DIR}/packaging/lintian-overrides\")
-    set(QUORVANE_LINTIAN_AWK \"${CMAKE_CURRENT_LIST_DIR}/lintianOverrides.awk\")
-    set(QUORVANE_LINTIAN_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/packaging/lintian\")
-" COMPONENT lintian)
-install(CODE [[
-    find_program(QUORVANE_LINTIAN_EXPLAIN lintian-explain-tags)
-    if(NOT QUORVANE_LINTIAN_EXPLAIN)
-        set(QUORVANE_LINTIAN_EXPLAIN "")
-    endif()
-    file(MAKE_DIRECTORY "${QUORVANE_LINTIAN_STAGE}")
-    execute_process(COMMAND awk -v "explain=${QUORVANE_LINTIAN_EXPLAIN}" -f "${QUORVANE_LINTIAN_AWK}"
-                    INPUT_FILE "${QUORVANE_LINTIAN_OVERRIDES}"
-                    OUTPUT_FILE "${QUORVANE_LINTIAN_STAGE}/quorvane"
-                    RESULT_VARIABLE awkResult)
-    if(NOT awkResult EQUAL 0)
-        message(FATAL_ERROR "choosing the lintian overrides failed: ${awkResult}")
-    endif()
-    file(INSTALL "${QUORVANE_LINTIAN_STAGE}/quorvane"
-         DESTINATION "${CMAKE_INSTALL_PREFIX}/share/lintian/overrides")
-]] COMPONENT lintian)
-
-# Written at install time: the menu entry names the launcher by the prefix actually installed
-# to, and the man page and changelog go in gzipped without a timestamp, as Debian wants.
-find_program(QUORVANE_GZIP gzip REQUIRED)
-install(CODE "
-    set(QUORVANE_PACKAGING_SOURCE \"${CMAKE_CURRENT_SOURCE_DIR}/packaging\")
-    set(QUORVANE_PACKAGING_STAGE \"${CMAKE_CURRENT_BINARY_DIR}/packaging/stage\")
-    set(QUORVANE_GZIP \"${QUORVANE_GZIP}\")
-    set(QUORVANE_LAUNCHER_DIR \"${QUORVANE_LAUNCHER_DIR}\")
-    set(QUORVANE_DOC_DIR \"${QUORVANE_DOC_DIR}\")
-")
-install(CODE [[
-    file(MAKE_DIRECTORY "${QUORVANE_PACKAGING_STAGE}")
-    set(launcher "${CMAKE_INSTALL_PREFIX}/${QUORVANE_LAUNCHER_DIR}/quorvane")
-    # Exec= is a command line: a path with more than these characters goes in double quotes,
-    # inside which ", `, $ and \ take a backslash. Then, as in every value, a backslash is
-    # written twice, and in Exec= a % too.
-    set(QUORVANE_EXEC "${launcher}")
-    if(launcher MATCHES "[^-A-Za-z0-9_./+]")
-        string(REGEX REPLACE "([\"`$\\])" "\\\\\\1" QUORVANE_EXEC "${launcher}")
-        set(QUORVANE_EXEC "\"${QUORVANE_EXEC}\"")
-    endif()
-    string(REPLACE "\\" "\\\\" QUORVANE_EXEC "${QUORVANE_EXEC}")
-    string(REPLACE "%" "%%" QUORVANE_EXEC "${QUORVANE_EXEC}")
-    string(REPLACE "\\" "\\\\" QUORVANE_TRY_EXEC "${launcher}")
-    configure_file("${QUORVANE_PACKAGING_SOURCE}/quorvane.desktop.in"
-                   "${QUORVANE_PACKAGING_STAGE}/quorvane.desktop" @ONLY)
-    file(INSTALL "${QUORVANE_PACKAGING_STAGE}/quorvane.desktop"
-         DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications")
-
-    foreach(page quorvane.6 changelog)
-        execute_process(COMMAND "${QUORVANE_GZIP}" -9 -n -c "${QUORVANE_PACKAGING_SOURCE}/${page}"
-                        OUTPUT_FILE "${QUORVANE_PACKAGING_STAGE}/${page}.gz"
-                        RESULT_VARIABLE gzipResult)
-        if(NOT gzipResult EQUAL 0)
-            message(FATAL_ERROR "gzip of packaging/${page} failed: ${gzipResult}")
-        endif()
-    endforeach()
-    file(INSTALL "${QUORVANE_PACKAGING_STAGE}/quorvane.6.gz"
-         DESTINATION "${CMAKE_INSTALL_PREFIX}/share/man/man6")
-    file(INSTALL "${QUORVANE_PACKAGING_STAGE}/changelog.gz"
-         DESTINATION "${CMAKE_INSTALL_PREFIX}/${QUORVANE_DOC_DIR}")
-]])
+install(SCRIPT ${QUORVANE_INSTALL_STEPS}/chooseLintianOverrides.cmake COMPONENT lintian)
+install(SCRIPT ${QUORVANE_INSTALL_STEPS}/writeDesktopEntry.cmake)
+install(SCRIPT ${QUORVANE_INSTALL_STEPS}/gzipManPageAndChangelog.cmake)
 
 # `make uninstall` removes what `make install` put down, by the list it left in the build
 # tree, and the game's own folders once they are empty.
