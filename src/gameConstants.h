@@ -10,6 +10,7 @@ const int MODE_GAME = 2;
 const int MODE_END = 3;
 
 // What the A key does on the playing screen (1 and 2 are not used).
+// Deliberate oddity, see docs/quirks.md#numbering
 const int ACTION_NONE = 0;
 const int ACTION_BUSLEFT = 3;
 const int ACTION_BUSRIGHT = 4;
@@ -38,6 +39,7 @@ const int FACING_RIGHT = 2;
 const int WALK_FRAME_COUNT = 8;
 
 // Errand kinds and status (a done errand is 2, not 1).
+// Deliberate oddity, see docs/quirks.md#numbering
 const int MISSION_MSG = 1;
 const int MISSION_MEET = 2;
 const int COMPLETE_NO = 0;

@@ -17,6 +17,7 @@ const int KEY_3 = SDLK_3;
 // The number of entries of a snapshot, for snapshots made by hand.
 const int KEY_SNAPSHOT_SIZE = SDLK_LAST;
 
+// Deliberate oddity, see docs/quirks.md#keys-read-as-held
 inline bool held(KeySnapshot keys, int key) {
     return keys[key] != 0;
 }

@@ -34,6 +34,7 @@ void handleTitleKeys(PlayState& state, KeySnapshot keys) {
         state.keyCooldown = KEY_COOLDOWN;
     } else if (held(keys, KEY_A)) {
         // The day clock is not started: the time spent on the title counts.
+        // Deliberate oddity, see docs/quirks.md#title-time-counts
         gameMode = MODE_GAME;
         state.keyCooldown = KEY_COOLDOWN;
     }
@@ -47,6 +48,7 @@ void handleCreditsKeys(PlayState& state, KeySnapshot keys, Uint32 now) {
     }
 }
 
+// Deliberate oddity, see docs/quirks.md#game-over-301-frames
 void countDownGameOver(PlayState& state) {
     gameoverTimer -= 1;
     if (gameoverTimer <= 0) {

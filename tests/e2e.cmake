@@ -2,6 +2,10 @@
 # (xdotool); tests/e2e/player_runs.py says what each proves. Each run brings up its own X
 # server on a free display, so they run side by side.
 #
+# The runs, by the name their ctest test has after "e2e.".
+set(QUORVANE_E2E_CASES play_session money_runs_out missing_backdrop missing_font controller
+    fullscreen)
+
 # Not in the sanitizer build: there the sanitizers' full stack walks deadlock inside Mesa's
 # software OpenGL, which SDL uses for a real window; the unit tests prove that build.
 if(NOT QUORVANE_SANITIZE)
@@ -13,7 +17,7 @@ if(NOT QUORVANE_SANITIZE)
     add_library(quorvane_virtual_pad MODULE ${CMAKE_CURRENT_SOURCE_DIR}/e2e/virtualPad.cpp)
     target_link_libraries(quorvane_virtual_pad PRIVATE Quorvane::SDL ${CMAKE_DL_LIBS})
     target_compile_options(quorvane_virtual_pad PRIVATE -Wall -Wextra -Wpedantic)
-    foreach(case play_session money_runs_out missing_backdrop missing_font controller fullscreen)
+    foreach(case ${QUORVANE_E2E_CASES})
         add_test(NAME e2e.${case}
                  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/e2e/player_runs.py ${case}
                          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane_flip_log>

@@ -11,6 +11,7 @@ void clearStores(PlayState& state) {
 
 void generateCity(PlayState& state) {
     // Stores and fillers alternate along the whole city, not per district.
+    // Deliberate oddity, see docs/quirks.md#stores-alternate-across-city
     bool storeNext = true;
     for (int d = 0; d < DISTRICT_COUNT; ++d) {
         for (int b = 0; b < BLOCK_COUNT; ++b) {
@@ -27,6 +28,7 @@ void generateCity(PlayState& state) {
             const int kind = storeNext ? rand() % STORE_COUNT : STORE_COUNT + rand() % FILLER_COUNT;
             state.blockType[d][b] = kind;
             storeNext = !storeNext;
+            // Deliberate oddity, see docs/quirks.md#store-at-last-block
             if (kind < STORE_COUNT) {
                 state.storeLocation[kind] = StoreLocation{d, b};
             }

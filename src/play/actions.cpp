@@ -69,10 +69,12 @@ void selectAction(PlayState& state) {
     checkMeetingTime(state);
     if (state.waitingErrand != -1) {
         // Appended to the line as it stands: in front of the store it is empty.
+        // Deliberate oddity, see docs/quirks.md#prompts-run-together
         offer(state, ACTION_ENDMEET, "Tired of waiting?  Press A to leave.");
     }
 }
 
+// Deliberate oddity, see docs/quirks.md#a-does-last-frames-offer
 void dispatchActionKey(PlayState& state) {
     switch (state.pendingAction) {
     case ACTION_BUSLEFT:
@@ -106,6 +108,7 @@ void dispatchActionKey(PlayState& state) {
     default:
         break;
     }
+    // Deliberate oddity, see docs/quirks.md#idle-a-press-holds-keys
     state.keyCooldown = KEY_COOLDOWN;
 }
 

@@ -42,6 +42,7 @@ void sendCalledBus(PlayState& state) {
 
 // Moves the bus `step` px towards its stop beside the player, then boards the player once
 // the bus has stood its dwell out.
+// Deliberate oddity, see docs/quirks.md#bus-boards-a-walker
 void approach(PlayState& state, int step) {
     if (state.busArriving) {
         state.busX += step;
@@ -72,6 +73,7 @@ void stopWaitingForBus(PlayState& state) {
     state.busWait = WAIT_NO;
 }
 
+// Deliberate oddity, see docs/quirks.md#early-get-off-one-step
 void getOffBus(PlayState& state) {
     endRide(state);
 }

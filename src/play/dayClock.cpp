@@ -6,6 +6,7 @@ const int MS_PER_GAME_MINUTE = 2000;
 const int GAMEOVER_FRAMES = 300;
 const int DIAL_HOURS = 12;
 
+// Deliberate oddity, see docs/quirks.md#dial-drops-twelve-once
 int dialHour(int hour) {
     return hour <= DIAL_HOURS ? hour : hour - DIAL_HOURS;
 }
@@ -24,6 +25,7 @@ void updateDayClock(PlayState& state, int dayClockMs) {
         .append(state.clockMinute);
 }
 
+// Deliberate oddity, see docs/quirks.md#money-below-zero
 void checkEndOfDay(PlayState& state) {
     if (state.money <= 0) {
         gameMode = MODE_END;
@@ -34,6 +36,7 @@ void checkEndOfDay(PlayState& state) {
 void writeDaySummary(PlayState& state) {
     state.statusLine.clear();
     state.promptLine.clear();
+    // Deliberate oddity, see docs/quirks.md#errands-plural
     state.statusLine.append("You completed ").append(state.errandsCompleted).append(" errands!");
     state.promptLine.append("Your day ended with $").append(state.money).append(".00 left.");
 }

@@ -8,6 +8,7 @@ const int CHALLENGE_FRAMES = 55;
 const int RESULT_FRAMES = 60;
 const int WITS_STAKE = 2;
 
+// Deliberate oddity, see docs/quirks.md#a-held-before-the-card
 void handleReactionKey(PlayState& state, KeySnapshot keys) {
     if (held(keys, KEY_A) && state.encounterPhase == RAND_PLAY) {
         state.encounterWon = true;
@@ -15,6 +16,8 @@ void handleReactionKey(PlayState& state, KeySnapshot keys) {
 }
 
 void updateEncounter(PlayState& state) {
+    // Deliberate oddity, see docs/quirks.md#walking-flag-kept
+    // Deliberate oddity, see docs/quirks.md#battle-runs-on-bus
     if (state.moving == 1 && !state.onBus && state.encounterPhase == RAND_NO &&
         rand() % ENCOUNTER_ODDS == ENCOUNTER_ROLL) {
         state.challenger = rand() % CHARACTER_COUNT;

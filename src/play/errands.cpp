@@ -14,6 +14,7 @@ const int MEETING_LEAD_HOURS = 2;
 namespace {
 
 // Draws a new errand of the slot's kind: its message or minute first, then its store.
+// Deliberate oddity, see docs/quirks.md#message-before-store
 void drawErrand(PlayState& state, int slot, int meetHour) {
     Errand& errand = state.errands[slot];
     if (slot == MEETING_SLOT) {
@@ -32,6 +33,7 @@ void replaceSlot(PlayState& state, int slot) {
     state.storeTaken[state.errands[slot].store] = false;
     // The dial drops 12 hours for the hour of the appointment as it does for the hour shown,
     // so one made past the twelfth hour names an hour the dial, counting on, never shows.
+    // Deliberate oddity, see docs/quirks.md#late-appointment-never-kept
     const int hourShown = dialHour(DAY_START_HOUR + state.elapsedHours);
     drawErrand(state, slot, dialHour(hourShown + MEETING_LEAD_HOURS));
     // A selection of this slot named the errand just replaced, which the player was never
@@ -81,6 +83,7 @@ void handleMailKeys(PlayState& state, KeySnapshot keys) {
     if (!state.onBus && state.keyCooldown == 0 && state.encounterPhase == RAND_NO &&
         held(keys, KEY_UP)) {
         state.mailOpen = !state.mailOpen;
+        // Deliberate oddity, see docs/quirks.md#up-goes-first
         state.keyCooldown = KEY_COOLDOWN;
     }
     if (!state.mailOpen || state.keyCooldown != 0) {
@@ -111,6 +114,7 @@ void endMeeting(PlayState& state) {
     state.waitingErrand = -1;
 }
 
+// Deliberate oddity, see docs/quirks.md#appointment-needs-the-wait
 void checkMeetingTime(PlayState& state) {
     if (state.waitingErrand == -1) {
         return;
@@ -134,6 +138,7 @@ void replaceCompletedErrand(PlayState& state) {
     }
 }
 
+// Deliberate oddity, see docs/quirks.md#banner-44-frames
 void tickCompletionBanner(PlayState& state) {
     state.completionBannerTimer -= 1;
     if (state.completionBannerTimer < 0) {

@@ -9,6 +9,7 @@ const int EAST_WRAP_ABOVE = 6880;
 const int EAST_WRAP_UP_TO = 6979;
 // Where a wrap puts the camera: the player stands 11 px short of the east wrap zone of the
 // district to the west, or 11 px past the west wrap zone of the one to the east.
+// Deliberate oddity, see docs/quirks.md#wrap-short-of-zone
 const int CAMERA_AFTER_WEST_WRAP = 6550;
 const int CAMERA_AFTER_EAST_WRAP = -260;
 // The animation tick counts round from 0 to LAST_ANIM_TICK; the walk cycle moves on every

@@ -102,6 +102,7 @@ void drawStreet(PlayState& state) {
     for (int b = 0; b < BLOCK_COUNT; ++b) {
         const int x = state.blockX[d][b];
         // Every block is culled as if it were a building, stops and entrances too.
+        // Deliberate oddity, see docs/quirks.md#cull-by-building-width
         if (x + BUILDING_WIDTH <= state.cameraX || x >= state.cameraX + SCREEN_WIDTH) {
             continue;
         }
@@ -123,6 +124,7 @@ void drawPlayerView(PlayState& state) {
         drawImage(0, 0, busInterior, screen, nullptr);
     } else {
         drawImage(0, 0, subwayStation, screen, nullptr);
+        // Deliberate oddity, see docs/quirks.md#station-name-under-mail
         renderLine(state.activeDistricts[state.currentDistrict], textColor2, mission1textDisp);
         drawImage(262, 108, mission1textDisp, screen, nullptr);
     }
