@@ -2,6 +2,8 @@
 # (xdotool); tests/e2e/player_runs.py says what each proves. Each run brings up its own X
 # server on a free display, so they run side by side.
 #
+# The sessions' helper (tests/e2e/xsession.py) imports the X helper of scripts/.
+set(QUORVANE_E2E_PYTHONPATH PYTHONPATH=${PROJECT_SOURCE_DIR}/scripts)
 # The runs, by the name their ctest test has after "e2e.".
 set(QUORVANE_E2E_CASES play_session money_runs_out missing_backdrop missing_font controller
     fullscreen)
@@ -23,6 +25,7 @@ if(NOT QUORVANE_SANITIZE)
                          $<TARGET_FILE:quorvane> $<TARGET_FILE:quorvane_flip_log>
                          $<TARGET_FILE:quorvane_virtual_pad>
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(e2e.${case} PROPERTIES TIMEOUT 180 LABELS e2e)
+        set_tests_properties(e2e.${case} PROPERTIES TIMEOUT 180 LABELS e2e ENVIRONMENT
+                             "${QUORVANE_E2E_PYTHONPATH}")
     endforeach()
 endif()

@@ -15,5 +15,5 @@ if(NOT QUORVANE_SANITIZE)
                      launcher_fullscreen ${CMAKE_BINARY_DIR}/quorvane-launcher
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(e2e.window_scale_helper e2e.play_launcher e2e.play_launcher_fullscreen
-                         PROPERTIES TIMEOUT 180 LABELS e2e)
+                         PROPERTIES TIMEOUT 180 LABELS e2e ENVIRONMENT "${QUORVANE_E2E_PYTHONPATH}")
 endif()

@@ -9,3 +9,5 @@ add_test(NAME Media.CommittedFilesEqualAFreshGeneration
 add_test(NAME Media.CheckSeesEveryPixelAndGlyph
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/media/art_check.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Media.CheckSeesEveryPixelAndGlyph
+                     PROPERTIES ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/media")

@@ -1,6 +1,6 @@
 """The built game in a real X window, driven with real key events, as a player meets it.
 
-    /usr/bin/python3 tests/e2e/player_runs.py CASE GAME_BINARY FLIP_LOG_LIBRARY PAD_LIBRARY
+    PYTHONPATH=scripts /usr/bin/python3 tests/e2e/player_runs.py CASE GAME_BINARY FLIP_LOG_LIBRARY PAD_LIBRARY
                                                             (from the repo root)
 
 FLIP_LOG_LIBRARY is tests/e2e/flipLog.cpp built, which the runs that count the game's drawn

@@ -1,6 +1,6 @@
 """The launchers' window scale, on virtual X screens of different sizes.
 
-    /usr/bin/python3 tests/e2e/window_scale.py CASE PROGRAM     (from the repo root)
+    PYTHONPATH=scripts /usr/bin/python3 tests/e2e/window_scale.py CASE PROGRAM   (from the repo root)
 
 CASE:
   helper    PROGRAM is the window-scale helper: on each screen size it prints the largest

@@ -13,16 +13,14 @@ these sessions side by side with the other tests, on two cores shared with other
 import os
 import select
 import subprocess
-import sys
 import tempfile
 import time
 
 from PIL import Image
 from Xlib import X, display
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir,
-                                "scripts"))
-from xwindow import NoWindow, request_close, wait_for_window  # noqa: E402
+# scripts/ is on the path the runner sets (PYTHONPATH: ctest's tests, the package check).
+from xwindow import NoWindow, request_close, wait_for_window
 
 WAIT_SECONDS = 60
 # The game's screen, which its window shows at scale 1.

@@ -2,7 +2,7 @@
 library version laid out differently, and fails one where a pixel, a glyph or a metric
 differs from the fresh generation.
 
-    /usr/bin/python3 tests/media/art_check.py      (from the repo root)
+    PYTHONPATH=tools/media /usr/bin/python3 tests/media/art_check.py      (from the repo root)
 
 The committed files stand in for the fresh generation, which the test
 Media.CommittedFilesEqualAFreshGeneration proves them to be.
@@ -17,7 +17,8 @@ from fontTools.ttLib import TTFont
 from PIL import Image
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools", "media"))
+# The generator is imported from tools/media/, which the runner puts on the path (PYTHONPATH),
+# and leaves no compiled files there.
 sys.dont_write_bytecode = True
 
 import generate  # noqa: E402

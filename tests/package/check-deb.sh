@@ -114,7 +114,7 @@ if [ ! -x "$launcher" ]; then
     fail "no executable launcher /usr/games/quorvane"
 else
     # The installed command opens a window as large as the screen allows, every pixel sharp.
-    (cd "$source_dir" && /usr/bin/python3 tests/e2e/window_scale.py launcher "$launcher") ||
+    (cd "$source_dir" && PYTHONPATH=scripts /usr/bin/python3 tests/e2e/window_scale.py launcher "$launcher") ||
         fail "the installed launcher does not scale the window to the screen"
 
     # Started from / through a symlink on PATH, the launcher runs the game inside its data
