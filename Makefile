@@ -53,5 +53,5 @@ clean:
 	rm -rf $(BUILD_DIR)
 
 # Further targets, one file per subject: the fresh-machine check, the media, the package,
-# the benchmark and checks, the web build.
-include mk/fresh.mk mk/media.mk mk/package.mk mk/proof.mk mk/web.mk
+# the benchmark and checks, the README's screenshots, the web build.
+include mk/fresh.mk mk/media.mk mk/package.mk mk/proof.mk mk/screenshots.mk mk/web.mk

@@ -1,0 +1,182 @@
+'use strict';
+// The web page on a phone in portrait, as the README shows it: Debian's Chromium, emulating a
+// phone (390 x 844 CSS px at 2 device px each, touch), loads the site from a server on
+// 127.0.0.1; the page's clock stands still at one instant, so the game's seed (time()) and its
+// day clock are the same on every run; a finger holds the page's A button until the street
+// shows, and the page is shot.
+//
+//   node tools/screenshots/phone.js --site DIR --driver DIR --out PNG --layout JSON
+//
+// writes the picture to PNG and, to JSON, what a later run must find again: the game's own
+// 640 x 480 pixels (their SHA-256) and the boxes of the viewport, the game and each touch
+// button. The rest of the picture is the page's text in the system's fonts, which differ
+// between releases, so it is not compared; and since the rows of that text below the buttons
+// push them up or down by their height, the buttons' rows are told from the topmost button.
+
+const crypto = require('crypto');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const BROWSER = '/usr/bin/chromium';
+const PHONE_PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+// The page's clock: Date.now(), from which Emscripten's time() and SDL_GetTicks() are read.
+const PAGE_CLOCK_MS = 1765432100000;
+const BUTTON_NAMES = ['LEFT', 'RIGHT', 'UP', 'A', '1', '2', '3'];
+const TIMEOUT_MS = 60000;
+
+function parseArgs(argv) {
+  const args = {};
+  for (let i = 2; i + 1 < argv.length; i += 2) args[argv[i].replace(/^--/, '')] = argv[i + 1];
+  for (const name of ['site', 'driver', 'out', 'layout']) {
+    if (!args[name]) throw new Error('missing --' + name);
+  }
+  return args;
+}
+
+function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+async function waitUntil(what, check) {
+  const deadline = Date.now() + TIMEOUT_MS;
+  while (!(await check())) {
+    if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
+    await sleep(50);
+  }
+}
+
+function serve(site) {
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+                 '.wasm': 'application/wasm', '.png': 'image/png',
+                 '.webmanifest': 'application/manifest+json'};
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(request.url.split('?')[0]);
+    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
+    fs.readFile(file, (error, body) => {
+      if (error || !file.startsWith(site)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      response.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The SHA-256 of the game's own pixels (the canvas's 640 x 480, RGB).
+async function gameDigest(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = new Uint8Array((rgba.length / 4) * 3);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+      rgb[j] = rgba[i];
+      rgb[j + 1] = rgba[i + 1];
+      rgb[j + 2] = rgba[i + 2];
+    }
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return crypto.createHash('sha256').update(Buffer.from(base64, 'base64')).digest('hex');
+}
+
+function rounded(box) {
+  const r = (v) => Math.round(v * 100) / 100;
+  return {x: r(box.x), y: r(box.y), width: r(box.width), height: r(box.height)};
+}
+
+async function buttonBox(page, name) {
+  const button = await page.$('aria/' + name + '[role="button"]');
+  if (!button) throw new Error('no touch button named ' + name);
+  const box = await button.boundingBox();
+  await button.dispose();
+  return box;
+}
+
+async function layout(page) {
+  const seen = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return {viewport: {width: innerWidth, height: innerHeight},
+            game: {x: r.left, y: r.top, width: r.width, height: r.height}};
+  });
+  seen.game = rounded(seen.game);
+  const boxes = {};
+  for (const name of BUTTON_NAMES) boxes[name] = await buttonBox(page, name);
+  const top = Math.min(...Object.values(boxes).map((box) => box.y));
+  seen.buttons = {};
+  for (const [name, box] of Object.entries(boxes)) {
+    seen.buttons[name] = rounded({...box, y: box.y - top});
+  }
+  return seen;
+}
+
+async function shoot(browser, url, args) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport(PHONE_PORTRAIT);
+  await page.evaluateOnNewDocument((clock) => {
+    Date.now = () => clock;
+  }, PAGE_CLOCK_MS);
+  await page.goto(url);
+  await waitUntil('the first frame', () =>
+    page.evaluate(() => window.quorvanePage && window.quorvanePage.flips > 0));
+  const title = await gameDigest(page);
+  // A finger on A until the street shows, as a player's tap that a frame of the game sees.
+  const a = await buttonBox(page, 'A');
+  const touch = await page.target().createCDPSession();
+  const point = {id: 1, x: a.x + a.width / 2, y: a.y + a.height / 2};
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+  await waitUntil('the street', async () => (await gameDigest(page)) !== title);
+  await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [point]});
+  // The street stands still once nothing is held: two frames alike.
+  let game = null;
+  await waitUntil('the street to settle', async () => {
+    await sleep(200);
+    const now = await gameDigest(page);
+    const settled = now === game;
+    game = now;
+    return settled;
+  });
+  const seen = await layout(page);
+  seen.gameSha256 = game;
+  await page.screenshot({path: args.out});
+  if (errors.length) throw new Error(errors.join('; '));
+  fs.writeFileSync(args.layout, JSON.stringify(seen, null, 1) + '\n');
+  await context.close();
+}
+
+async function main() {
+  const args = parseArgs(process.argv);
+  const puppeteer = require(path.join(path.resolve(args.driver), 'node_modules', 'puppeteer-core'));
+  const server = await serve(path.resolve(args.site));
+  const url = 'http://127.0.0.1:' + server.address().port + '/';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: BROWSER,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run',
+           '--user-data-dir=' + profile],
+  });
+  try {
+    await shoot(browser, url, args);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+main().catch((error) => {
+  console.error(error.message || error);
+  process.exitCode = 1;
+});
