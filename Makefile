@@ -11,7 +11,8 @@ CMAKE_FLAGS ?=
 # that has them keeps them.
 PLAY_CONFIGURE_FLAGS = $(if $(wildcard $(BUILD_DIR)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 # What the unit tests and the end-to-end window tests run.
-CHECK_TARGETS = quorvane quorvane-window-scale quorvane_tests quorvane_flip_log quorvane_virtual_pad
+CHECK_TARGETS = quorvane quorvane-window-scale quorvane_tests quorvane_flip_log quorvane_virtual_pad \
+                quorvane_screenshots
 
 # GAME_OUTPUT=FILE sends what the game prints to FILE, apart from the build's output (the
 # fresh-machine check reads it there).
