@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "gameGlobals.h"
 #include "keys.h"
@@ -34,20 +35,43 @@ struct Keys {
     KeySnapshot snapshot() const { return down; }
 };
 
+// Runs `count` frames, each by calling `play`, and gives those (counted from 0) after which
+// `watched` gives another value than after the frame before.
+template <typename Play, typename Watched>
+std::vector<int> framesWhereChanged(int count, Play play, Watched watched) {
+    std::vector<int> changed;
+    auto last = watched();
+    for (int frame = 0; frame < count; ++frame) {
+        play();
+        const auto now = watched();
+        if (now != last) {
+            changed.push_back(frame);
+            last = now;
+        }
+    }
+    return changed;
+}
+
+// A new day from `seed` on screen `mode`, set up as start-up does.
+inline std::unique_ptr<PlayState> newDay(unsigned seed = 1, int mode = MODE_GAME) {
+    srand(seed);
+    auto state = std::make_unique<PlayState>();
+    setUpPlayState(*state);
+    gameMode = mode;
+    gameoverTimer = 0;
+    return state;
+}
+
 // A whole game, set up as start-up does with a fixed seed, already on the playing screen.
 struct Game {
-    std::unique_ptr<PlayState> owned = std::make_unique<PlayState>();
-    PlayState& state = *owned;
+    std::unique_ptr<PlayState> owned;
+    PlayState& state;
     // SDL's tick count handed to each frame; tests move it to run the day clock.
     Uint32 now = 0;
     Uint32 msPerFrame = 0;
 
-    explicit Game(unsigned seed = 1, int mode = MODE_GAME) {
-        srand(seed);
-        setUpPlayState(state);
-        gameMode = mode;
-        gameoverTimer = 0;
-    }
+    explicit Game(unsigned seed = 1, int mode = MODE_GAME)
+        : owned(newDay(seed, mode)), state(*owned) {}
 
     void frame(const Keys& keys = Keys()) {
         stepFrame(state, keys.snapshot(), now);

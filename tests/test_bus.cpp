@@ -9,15 +9,24 @@ namespace {
 
 const char* const GET_OFF_PROMPT = "Press A to get off the bus.";
 
-// The bus called at the west stop runs east, the one called at the east stop runs west.
+// The bus called at the west stop runs east, the one called at the east stop runs west. In the
+// update it sets out it appears 350 px beyond the left edge or just beyond the right one and
+// drives 7 px at once, to busXFromCamera.
 struct Stop {
     const char* name;
     int playerX;
     int busDirection;
     int rideStep;
+    int busXFromCamera;
 };
-const Stop WEST{"west stop", AT_WEST_STOP, BUS_EASTBOUND, 12};
-const Stop EAST{"east stop", AT_EAST_STOP, BUS_WESTBOUND, -12};
+const Stop WEST{"west stop", AT_WEST_STOP, BUS_EASTBOUND, 12, -343};
+const Stop EAST{"east stop", AT_EAST_STOP, BUS_WESTBOUND, -12, 633};
+
+// The bus called at `stop` set out in the update just run.
+void expectJustSetOut(const PlayState& state, const Stop& stop) {
+    EXPECT_EQ(state.busDirection, stop.busDirection);
+    EXPECT_EQ(state.busX, state.cameraX + stop.busXFromCamera);
+}
 
 // Runs idle frames until the bus has taken the player aboard; false if it never does.
 bool waitForBoarding(Game& game) {
@@ -28,18 +37,12 @@ bool waitForBoarding(Game& game) {
 }
 
 TEST(Bus, CalledOnATenMinuteMarkSetsOutInTheSameUpdate) {
-    struct Case {
-        Stop stop;
-        int busXFromCamera;
-    };
-    // It appears 350 px beyond the left or just beyond the right edge and drives 7 px at once.
-    for (const Case& c : {Case{WEST, -343}, Case{EAST, 633}}) {
-        SCOPED_TRACE(c.stop.name);
+    for (const Stop& stop : {WEST, EAST}) {
+        SCOPED_TRACE(stop.name);
         Game game;
-        standAt(game, c.stop.playerX, 20);
+        standAt(game, stop.playerX, 20);
         game.frame(Keys{KEY_A});
-        EXPECT_EQ(game.state.busDirection, c.stop.busDirection);
-        EXPECT_EQ(game.state.busX, game.state.cameraX + c.busXFromCamera);
+        expectJustSetOut(game.state, stop);
         EXPECT_TRUE(game.state.busArriving);
         EXPECT_EQ(game.state.busWait, WAIT_NO);
     }
@@ -47,14 +50,10 @@ TEST(Bus, CalledOnATenMinuteMarkSetsOutInTheSameUpdate) {
 
 // The bus step reads the minute the clock showed in the previous frame.
 TEST(Bus, CalledBetweenMarksSetsOutAtTheNextMarkAndStillComesIfTheWaitIsCalledOff) {
-    struct Case {
-        Stop stop;
-        int busXFromCamera;
-    };
-    for (const Case& c : {Case{WEST, -343}, Case{EAST, 633}}) {
-        SCOPED_TRACE(c.stop.name);
+    for (const Stop& stop : {WEST, EAST}) {
+        SCOPED_TRACE(stop.name);
         Game game;
-        standAt(game, c.stop.playerX, 11);
+        standAt(game, stop.playerX, 11);
         game.frame(Keys{KEY_A});
         game.now = 19 * 2000;
         game.frames(12);
@@ -65,16 +64,15 @@ TEST(Bus, CalledBetweenMarksSetsOutAtTheNextMarkAndStillComesIfTheWaitIsCalledOf
         EXPECT_EQ(game.state.busDirection, BUS_NONE);
         EXPECT_NE(game.state.busWait, WAIT_NO);
         game.frame();
-        EXPECT_EQ(game.state.busDirection, c.stop.busDirection);
-        EXPECT_EQ(game.state.busX, game.state.cameraX + c.busXFromCamera);
+        expectJustSetOut(game.state, stop);
         // That update still offered to stop waiting: A now changes nothing.
         ASSERT_EQ(game.state.pendingAction, ACTION_ENDWAIT);
         game.frame(Keys{KEY_A});
         EXPECT_EQ(game.state.keyCooldown, 9);
-        EXPECT_EQ(game.state.busDirection, c.stop.busDirection);
+        EXPECT_EQ(game.state.busDirection, stop.busDirection);
         EXPECT_TRUE(game.state.busArriving);
-        EXPECT_EQ(game.state.busX, game.state.cameraX + c.busXFromCamera +
-                                       (c.stop.busDirection == BUS_EASTBOUND ? 7 : -7));
+        EXPECT_EQ(game.state.busX, game.state.cameraX + stop.busXFromCamera +
+                                       (stop.busDirection == BUS_EASTBOUND ? 7 : -7));
     }
 }
 
@@ -87,8 +85,9 @@ TEST(Bus, ArrivesStandsTwentyUpdatesAndRidesToTheFarEndOfTheStreet) {
     };
     // Boarding 4 px further east at the west stop, or 10 px further west at the east stop,
     // puts the camera exactly on the end value one step before the ride ends.
-    const Stop westStopEastEnd{"west stop, east end", 372, BUS_EASTBOUND, 12};
-    const Stop eastStopWestEnd{"east stop, west end", 6502, BUS_WESTBOUND, -12};
+    const Stop westStopEastEnd{"west stop, east end", 372, BUS_EASTBOUND, 12, WEST.busXFromCamera};
+    const Stop eastStopWestEnd{"east stop, west end", 6502, BUS_WESTBOUND, -12,
+                               EAST.busXFromCamera};
     const Case cases[] = {
         {WEST, 75, 530, 6408},
         {EAST, 68, 517, -12},

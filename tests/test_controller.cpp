@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "functions.h"
 #include "gameDriver.h"
 #include "globals.h"
+#include "realGame.h"
 #include "virtualController.h"
 
 namespace {
@@ -160,10 +160,7 @@ class WithController : public ::testing::Test {
 
     void start(int type = sdl2::JOYSTICK_TYPE_GAMECONTROLLER) {
         pad = std::make_unique<VirtualController>(type);
-        const std::filesystem::path startDir = std::filesystem::current_path();
-        std::filesystem::current_path(QUORVANE_SOURCE_DIR);
-        started = init() && loadFiles();
-        std::filesystem::current_path(startDir);
+        started = startFromTheSourceFolder();
         ASSERT_TRUE(started);
     }
     void stop() {
@@ -172,15 +169,6 @@ class WithController : public ::testing::Test {
             started = false;
         }
         pad.reset();
-    }
-
-    // A new day from `seed` on screen `mode`, as start-up sets it.
-    void newDay(unsigned seed = 1, int mode = MODE_GAME) {
-        srand(seed);
-        state = std::make_unique<PlayState>();
-        setUpPlayState(*state);
-        gameMode = mode;
-        gameoverTimer = 0;
     }
 
     void frame(const Keys& keys = Keys()) { ASSERT_TRUE(runFrame(*state, keys.snapshot(), 0)); }
@@ -240,7 +228,7 @@ TEST_F(WithController, EachButtonAndDirectionIsItsGameKeyAndNoOtherIsAny) {
 
 TEST_F(WithController, BottomButtonOnTheTitleStartsPlay) {
     start();
-    newDay(1, MODE_TITLE);
+    state = newDay(1, MODE_TITLE);
     frame();
     ASSERT_EQ(gameMode, MODE_TITLE);
     pad->press(sdl2::BUTTON_A);
@@ -268,7 +256,7 @@ TEST_F(WithController, DpadRightWalksExactlyAsTheRightKeyDoes) {
     const unsigned seed = seedWalkingRightFor(walk);
     // The camera after each frame: idle, held, idle again.
     const auto walkRight = [&](bool byPad) {
-        newDay(seed);
+        state = newDay(seed);
         std::vector<int> camera;
         for (int i = 0; i < idle + walk + idle; ++i) {
             const bool holding = i >= idle && i < idle + walk;
@@ -289,7 +277,7 @@ TEST_F(WithController, DpadRightWalksExactlyAsTheRightKeyDoes) {
 
 TEST_F(WithController, StickInsideTheDeadZoneDoesNothing) {
     start();
-    newDay(seedWalkingRightFor(10));
+    state = newDay(seedWalkingRightFor(10));
     const struct {
         const char* what;
         Sint16 x;
@@ -327,20 +315,15 @@ TEST_F(WithController, StickInsideTheDeadZoneDoesNothing) {
 
 TEST_F(WithController, ButtonAndKeyHeldTogetherActOnce) {
     start();
-    newDay();
+    state = newDay();
     state->mailOpen = true;
     pad->press(sdl2::BUTTON_X);
-    std::vector<int> paid;
-    int money = state->money;
-    for (int i = 0; i < 46; ++i) {
-        frame(Keys{KEY_1});
-        if (state->money != money) {
-            EXPECT_EQ(state->money, money - 1);
-            paid.push_back(i);
-            money = state->money;
-        }
-    }
+    const int money = state->money;
+    const std::vector<int> paid = framesWhereChanged(
+        46, [&] { frame(Keys{KEY_1}); }, [&] { return state->money; });
     EXPECT_EQ(paid, (std::vector<int>{0, 15, 30, 45}));
+    // A dollar each time, not two for the button and the key.
+    EXPECT_EQ(state->money, money - 4);
 }
 
 TEST_F(WithController, UnpluggingMidHoldLetsGo) {
@@ -352,7 +335,7 @@ TEST_F(WithController, UnpluggingMidHoldLetsGo) {
     for (const auto& hold : holds) {
         SCOPED_TRACE(hold.what);
         start();
-        newDay(seedWalkingRightFor(5));
+        state = newDay(seedWalkingRightFor(5));
         if (hold.button >= 0) {
             pad->press(hold.button);
         }

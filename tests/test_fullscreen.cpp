@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "functions.h"
 #include "gameDriver.h"
 #include "globals.h"
+#include "realGame.h"
 
 namespace {
 
@@ -19,14 +19,6 @@ bool inFullscreen() {
 
 bool pointerShown() {
     return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
-}
-
-bool startGame() {
-    const std::filesystem::path startDir = std::filesystem::current_path();
-    std::filesystem::current_path(QUORVANE_SOURCE_DIR);
-    const bool started = init() && loadFiles();
-    std::filesystem::current_path(startDir);
-    return started;
 }
 
 SDL_Event keyEvent(Uint8 type, SDLKey sym, int mod) {
@@ -42,11 +34,8 @@ SDL_Event keyEvent(Uint8 type, SDLKey sym, int mod) {
 
 TEST(Fullscreen, F11AndAltEnterSwitchThereAndBackAndDoNothingElse) {
     unsetenv("QUORVANE_FULLSCREEN");
-    ASSERT_TRUE(startGame());
-    srand(1);
-    auto state = std::make_unique<PlayState>();
-    setUpPlayState(*state);
-    gameMode = MODE_TITLE;
+    ASSERT_TRUE(startFromTheSourceFolder());
+    auto state = newDay(1, MODE_TITLE);
     ASSERT_FALSE(inFullscreen());
     ASSERT_TRUE(pointerShown());
 
@@ -113,7 +102,7 @@ TEST(Fullscreen, StartsThereWhenThePlayerAsksAndSharpWhereverEnlarged) {
         };
         setOrUnset("QUORVANE_FULLSCREEN", c.fullscreen);
         setOrUnset("SDL12COMPAT_SCALE_METHOD", c.scaleMethod);
-        ASSERT_TRUE(startGame());
+        ASSERT_TRUE(startFromTheSourceFolder());
         EXPECT_EQ(inFullscreen(), c.startsInFullscreen);
         EXPECT_EQ(pointerShown(), !c.startsInFullscreen);
         EXPECT_STREQ(std::getenv("SDL12COMPAT_SCALE_METHOD"), c.scaledBy);

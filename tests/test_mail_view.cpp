@@ -47,15 +47,8 @@ void expectSameErrand(const Errand& actual, const Errand& expected) {
 
 TEST(MailView, HeldUpTogglesItEveryTenFrames) {
     Game game;
-    std::vector<int> toggles;
-    bool open = game.state.mailOpen;
-    for (int frame = 0; frame < 35; ++frame) {
-        game.frame(Keys{KEY_UP});
-        if (game.state.mailOpen != open) {
-            toggles.push_back(frame);
-            open = game.state.mailOpen;
-        }
-    }
+    const std::vector<int> toggles = framesWhereChanged(
+        35, [&] { game.frame(Keys{KEY_UP}); }, [&] { return game.state.mailOpen; });
     EXPECT_EQ(toggles, (std::vector<int>{0, 10, 20, 30}));
 }
 
@@ -119,17 +112,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, SkipKeys,
 TEST(MailView, HoldingOneSkipsSlotZeroEveryFifteenFrames) {
     Game game;
     openMail(game);
-    std::vector<int> paid;
-    int money = game.state.money;
-    for (int frame = 0; frame < 46; ++frame) {
-        game.frame(Keys{KEY_1});
-        if (game.state.money != money) {
-            EXPECT_EQ(game.state.money, money - 1);
-            paid.push_back(frame);
-            money = game.state.money;
-        }
-    }
+    const int money = game.state.money;
+    const std::vector<int> paid = framesWhereChanged(
+        46, [&] { game.frame(Keys{KEY_1}); }, [&] { return game.state.money; });
     EXPECT_EQ(paid, (std::vector<int>{0, 15, 30, 45}));
+    // A dollar each time.
+    EXPECT_EQ(game.state.money, money - 4);
 }
 
 TEST(MailView, SkippingTheAwaitedAppointmentEndsTheWait) {

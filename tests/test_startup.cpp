@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "functions.h"
 #include "gameDriver.h"
 #include "globals.h"
+#include "realGame.h"
 #include "render/text.h"
 
 namespace {
@@ -54,13 +53,7 @@ TEST(StartUp, SignOffsetsByBuildingTop) {
 }
 
 TEST(Shutdown, CleanUpReleasesTheMediaTheFontAndEveryTextSurface) {
-    // The game reads media/ from the repo root.
-    const std::filesystem::path startDir = std::filesystem::current_path();
-    std::filesystem::current_path(QUORVANE_SOURCE_DIR);
-    ASSERT_TRUE(init());
-    const bool loaded = loadFiles();
-    std::filesystem::current_path(startDir);
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(startFromTheSourceFolder());
     for (const ImageFile& image : imageFiles) {
         ASSERT_NE(*image.surface, nullptr) << image.path;
     }
