@@ -141,21 +141,32 @@ def close_and_expect_clean_exit(session):
         raise Failure("the game printed %r" % session.printed()[:300])
 
 
+def to_the_street(session, pics):
+    """A held from the title or the credits until the street shows the player standing."""
+    hold_until(session, "a", "the street", lambda: standing_in_the_middle(session, pics))
+
+
+def play_to_the_street(session, pics, case, through_credits=False):
+    """The window opened, the day started (from the credits when `through_credits`), a walk
+    along the street and a clean close; a step that fails keeps a screenshot for `case`."""
+    try:
+        open_window(session, pics)
+        if through_credits:
+            hold_until(session, "Up", "the credits screen",
+                       lambda: shows(session, pics["signcredits"]))
+        to_the_street(session, pics)
+        walk_right(session, pics)
+    except Failure:
+        keep_screenshot(session, case)
+        raise
+    close_and_expect_clean_exit(session)
+
+
 def play_session(build, repo):
     pics = pictures(os.path.join(repo, "media"))
     with XSession() as session:
         session.start_game(build.game, repo)
-        try:
-            open_window(session, pics)
-            hold_until(session, "Up", "the credits screen",
-                       lambda: shows(session, pics["signcredits"]))
-            hold_until(session, "a", "the street",
-                       lambda: standing_in_the_middle(session, pics))
-            walk_right(session, pics)
-        except Failure:
-            keep_screenshot(session, "play_session")
-            raise
-        close_and_expect_clean_exit(session)
+        play_to_the_street(session, pics, "play_session", through_credits=True)
 
 
 def money_runs_out(build, repo):
@@ -167,8 +178,7 @@ def money_runs_out(build, repo):
                                               "QUORVANE_FLIP_LOG": flips})
         try:
             open_window(session, pics)
-            hold_until(session, "a", "the street",
-                       lambda: standing_in_the_middle(session, pics))
+            to_the_street(session, pics)
             tap_until(session, "Up", "the mail view",
                       lambda: shows_top_rows(session, pics["mail"], MAIL_TOP_ROWS))
             # Each skip costs a dollar; the twentieth takes the last of the 20.
@@ -301,15 +311,7 @@ def missing_backdrop(build, repo):
     pics = pictures(os.path.join(repo, "media"))
     with media_copy_without(repo, "bg.bmp") as run_dir, XSession() as session:
         session.start_game(build.game, run_dir)
-        try:
-            open_window(session, pics)
-            hold_until(session, "a", "the street",
-                       lambda: standing_in_the_middle(session, pics))
-            walk_right(session, pics)
-        except Failure:
-            keep_screenshot(session, "missing_backdrop")
-            raise
-        close_and_expect_clean_exit(session)
+        play_to_the_street(session, pics, "missing_backdrop")
 
 
 def missing_font(build, repo):
