@@ -15,16 +15,20 @@
 
 const crypto = require('crypto');
 const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
 
-const BROWSER = '/usr/bin/chromium';
+// The browser test's host and Chromium driver.
+const WEB_TESTS = path.join(__dirname, '..', '..', 'tests', 'web');
+const {serve} = require(path.join(WEB_TESTS, 'host.js'));
+const chromium = require(path.join(WEB_TESTS, 'chromium.js'));
+
 const PHONE_PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 // The page's clock: Date.now(), from which Emscripten's time() and SDL_GetTicks() are read.
 const PAGE_CLOCK_MS = 1765432100000;
 const BUTTON_NAMES = ['LEFT', 'RIGHT', 'UP', 'A', '1', '2', '3'];
 const TIMEOUT_MS = 60000;
+// ctest's SKIP_RETURN_CODE, as the browser test's.
+const SKIPPED = 77;
 
 function parseArgs(argv) {
   const args = {};
@@ -45,26 +49,6 @@ async function waitUntil(what, check) {
     if (Date.now() > deadline) throw new Error('timed out waiting for ' + what);
     await sleep(50);
   }
-}
-
-function serve(site) {
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
-                 '.wasm': 'application/wasm', '.png': 'image/png',
-                 '.webmanifest': 'application/manifest+json'};
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(request.url.split('?')[0]);
-    const file = path.join(site, name === '/' ? 'index.html' : path.normalize(name));
-    fs.readFile(file, (error, body) => {
-      if (error || !file.startsWith(site)) {
-        response.writeHead(404);
-        response.end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // The SHA-256 of the game's own pixels (the canvas's 640 x 480, RGB).
@@ -93,10 +77,8 @@ function rounded(box) {
 }
 
 async function buttonBox(page, name) {
-  const button = await page.$('aria/' + name + '[role="button"]');
-  if (!button) throw new Error('no touch button named ' + name);
-  const box = await button.boundingBox();
-  await button.dispose();
+  const box = await page.buttonBox(name);
+  if (!box) throw new Error('no touch button named ' + name);
   return box;
 }
 
@@ -118,25 +100,15 @@ async function layout(page) {
 }
 
 async function shoot(browser, url, args) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  await page.setViewport(PHONE_PORTRAIT);
-  await page.evaluateOnNewDocument((clock) => {
-    Date.now = () => clock;
-  }, PAGE_CLOCK_MS);
-  await page.goto(url);
+  const page = await browser.open(url, PHONE_PORTRAIT, ['Date.now = () => ' + PAGE_CLOCK_MS + ';']);
   await waitUntil('the first frame', () =>
     page.evaluate(() => window.quorvanePage && window.quorvanePage.flips > 0));
   const title = await gameDigest(page);
   // A finger on A until the street shows, as a player's tap that a frame of the game sees.
   const a = await buttonBox(page, 'A');
-  const touch = await page.target().createCDPSession();
-  const point = {id: 1, x: a.x + a.width / 2, y: a.y + a.height / 2};
-  await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+  await page.touchDown(1, a.x + a.width / 2, a.y + a.height / 2);
   await waitUntil('the street', async () => (await gameDigest(page)) !== title);
-  await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [point]});
+  await page.touchUp(1);
   // The street stands still once nothing is held: two frames alike.
   let game = null;
   await waitUntil('the street to settle', async () => {
@@ -148,31 +120,27 @@ async function shoot(browser, url, args) {
   });
   const seen = await layout(page);
   seen.gameSha256 = game;
-  await page.screenshot({path: args.out});
-  if (errors.length) throw new Error(errors.join('; '));
+  await page.screenshot(args.out);
+  if (page.errors.length) throw new Error(page.errors.join('; '));
   fs.writeFileSync(args.layout, JSON.stringify(seen, null, 1) + '\n');
-  await context.close();
+  await page.close();
 }
 
 async function main() {
   const args = parseArgs(process.argv);
-  const puppeteer = require(path.join(path.resolve(args.driver), 'node_modules', 'puppeteer-core'));
-  const server = await serve(path.resolve(args.site));
-  const url = 'http://127.0.0.1:' + server.address().port + '/';
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: BROWSER,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run',
-           '--user-data-dir=' + profile],
-  });
+  const browser = await chromium.start({driver: path.resolve(args.driver)});
+  if (typeof browser === 'string') {
+    console.log('skipped: ' + browser);
+    process.exitCode = SKIPPED;
+    return;
+  }
+  const host = await serve(path.resolve(args.site));
+  const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   try {
     await shoot(browser, url, args);
   } finally {
     await browser.close();
-    server.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    host.server.close();
   }
 }
 

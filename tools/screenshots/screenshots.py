@@ -31,8 +31,12 @@ GAME_PICTURES = ["title", "street", "errands", "battle"]
 PHONE = "phone"
 QUORVANE_LAYOUT = "quorvane-layout"
 PHONE_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "phone.js")
-BROWSER = "/usr/bin/chromium"
+# What phone.js ends with where there is no Chromium to run (ctest's SKIP_RETURN_CODE).
 SKIPPED = 77
+
+
+class Skipped(Exception):
+    pass
 
 
 def committed(name):
@@ -49,8 +53,12 @@ def fresh_phone(site, driver, work):
     """The phone picture and the layout it was taken in."""
     picture = os.path.join(work, PHONE + ".png")
     layout = os.path.join(work, PHONE + ".json")
-    subprocess.run(["node", PHONE_SCRIPT, "--site", site, "--driver", driver, "--out", picture,
-                    "--layout", layout], check=True)
+    run = subprocess.run(["node", PHONE_SCRIPT, "--site", site, "--driver", driver, "--out",
+                          picture, "--layout", layout])
+    if run.returncode == SKIPPED:
+        raise Skipped()
+    if run.returncode != 0:
+        raise subprocess.CalledProcessError(run.returncode, run.args)
     with open(layout, encoding="utf-8") as f:
         return Image.open(picture).convert("RGB"), json.load(f)
 
@@ -109,9 +117,6 @@ def main():
         print(__doc__)
         return 2
     command, args = sys.argv[1], sys.argv[2:]
-    if command in ("phone", "check-phone") and not os.path.exists(BROWSER):
-        print("skipped: no " + BROWSER)
-        return SKIPPED
     work = tempfile.mkdtemp(prefix="quorvane-screenshots-")
     try:
         if command == "game":
@@ -129,6 +134,8 @@ def main():
                 print("make screenshots makes them again", file=sys.stderr)
                 return 1
             print("the committed pictures are what a fresh run makes")
+    except Skipped:
+        return SKIPPED
     finally:
         shutil.rmtree(work)
     return 0
