@@ -1,7 +1,7 @@
 # End-to-end runs of the built game in a real X window (Xvfb), driven with real key events
 # (xdotool); tests/e2e/player_runs.py says what each proves. Each run brings up its own X
 # server on a free display, so they run side by side.
-#
+
 # The sessions' helper (tests/e2e/xsession.py) imports the X helper of scripts/.
 set(QUORVANE_E2E_PYTHONPATH PYTHONPATH=${PROJECT_SOURCE_DIR}/scripts)
 # The runs, by the name their ctest test has after "e2e.".
