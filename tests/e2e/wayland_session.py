@@ -99,9 +99,13 @@ class WaylandSession:
 
     def client_environment(self):
         """A player's environment in this session: the compositor's socket, a runtime folder
-        of the player's own, SDL's Wayland driver."""
+        of the player's own, SDL's Wayland driver. The compositor draws in software and names
+        no graphics device, and so is Mesa told from the start: the Mesa of Debian testing
+        otherwise looks for a device's driver and complains on the game's stderr before it
+        draws in software all the same."""
         return player_environment(WAYLAND_DISPLAY=self.wayland_display,
-                                  XDG_RUNTIME_DIR=self.game_runtime, SDL_VIDEODRIVER="wayland")
+                                  XDG_RUNTIME_DIR=self.game_runtime, SDL_VIDEODRIVER="wayland",
+                                  LIBGL_ALWAYS_SOFTWARE="1")
 
     def plug_keyboard(self):
         # A desktop's seat has a keyboard all along. A virtual keyboard that lives only for
