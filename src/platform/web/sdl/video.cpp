@@ -87,10 +87,11 @@ SDL_Surface* newSurface(int width, int height) {
 }
 
 bool readWholeFile(std::FILE* file, std::vector<std::uint8_t>& bytes) {
-    std::uint8_t chunk[65536];
+    // On the heap: the wasm stack may be as small as 64 KiB.
+    std::vector<std::uint8_t> chunk(65536);
     std::size_t read = 0;
-    while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + read);
+    while ((read = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
     }
     return std::ferror(file) == 0;
 }
