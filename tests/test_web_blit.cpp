@@ -31,24 +31,19 @@ PixelPlane planeOf(SDL_Surface* surface) {
                       surface->pitch / static_cast<int>(sizeof(Uint32))};
 }
 
+// A source whose every pixel is its own colour, and every third one the key.
+SDL_Surface* sourceSurface(int width) {
+    SDL_Surface* source = pixelSurface(width, SOURCE_H);
+    for (int i = 0; i < width * SOURCE_H; ++i) {
+        pixelsOf(source)[i] = i % 3 == 0 ? KEY : 0x00102030u + static_cast<Uint32>(i);
+    }
+    return source;
+}
+
 class WebBlit : public ::testing::Test {
   protected:
-    SDL_Surface* source = nullptr;
-
-    void SetUp() override {
-        ASSERT_NE(SDL_Init(SDL_INIT_VIDEO), -1) << SDL_GetError();
-        source = pixelSurface(SOURCE_W, SOURCE_H);
-        ASSERT_NE(source, nullptr);
-        // Every pixel its own colour, and every third one the key.
-        for (int i = 0; i < SOURCE_W * SOURCE_H; ++i) {
-            pixelsOf(source)[i] = i % 3 == 0 ? KEY : 0x00102030u + static_cast<Uint32>(i);
-        }
-    }
-
-    void TearDown() override {
-        SDL_FreeSurface(source);
-        SDL_Quit();
-    }
+    void SetUp() override { ASSERT_NE(SDL_Init(SDL_INIT_VIDEO), -1) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
 };
 
 TEST_F(WebBlit, ClipsAndKeysAsSdl) {
@@ -58,6 +53,7 @@ TEST_F(WebBlit, ClipsAndKeysAsSdl) {
         SDL_Rect part;
         int x;
         int y;
+        int sourceWidth = SOURCE_W;
     } cases[] = {
         {"the whole source inside the target", true, {}, 3, 2},
         {"a part inside the target", false, {2, 1, 3, 2}, 5, 6},
@@ -71,11 +67,15 @@ TEST_F(WebBlit, ClipsAndKeysAsSdl) {
         {"beyond the right of the target", true, {}, TARGET_W, 0},
         {"above the target", true, {}, 0, -SOURCE_H},
         {"wider and taller than the target", false, {-20, -20, 100, 100}, -30, -30},
+        {"whole rows, as wide as the target", true, {}, 0, 3, TARGET_W},
+        {"whole rows, off the bottom", true, {}, 0, 9, TARGET_W},
+        {"rows as wide as the target, moved right", true, {}, 1, 3, TARGET_W},
     };
     for (bool keyed : {false, true}) {
-        SDL_SetColorKey(source, keyed ? SDL_SRCCOLORKEY : 0, KEY);
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (keyed ? ", keyed" : ""));
+            SDL_Surface* source = sourceSurface(c.sourceWidth);
+            SDL_SetColorKey(source, keyed ? SDL_SRCCOLORKEY : 0, KEY);
             SDL_Surface* bySdl = pixelSurface(TARGET_W, TARGET_H);
             std::vector<Uint32> ours(TARGET_W * TARGET_H);
             for (int i = 0; i < TARGET_W * TARGET_H; ++i) {
@@ -98,6 +98,7 @@ TEST_F(WebBlit, ClipsAndKeysAsSdl) {
                 EXPECT_EQ(covered.y, at.y);
             }
             SDL_FreeSurface(bySdl);
+            SDL_FreeSurface(source);
         }
     }
 }

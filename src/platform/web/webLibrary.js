@@ -81,9 +81,11 @@ mergeInto(LibraryManager.library, {
     return quorvaneScratchContext;
   },
 
-  quorvane_text_width__deps: ['$quorvaneFonts', '$quorvaneScratch', '$quorvaneString'],
+  $quorvaneMeasure: null,
+
+  quorvane_text_width__deps: ['$quorvaneFonts', '$quorvaneMeasure', '$quorvaneString'],
   quorvane_text_width: function(font, text) {
-    var context = quorvaneScratch(1, 1);
+    var context = quorvaneMeasure || (quorvaneMeasure = document.createElement('canvas').getContext('2d'));
     context.font = quorvaneFonts[font];
     var measured = context.measureText(quorvaneString(text));
     return Math.ceil(Math.max(measured.width, measured.actualBoundingBoxRight));

@@ -42,6 +42,12 @@ PixelRect blitPixels(const PixelPlane& source, const PixelRect* part, const Pixe
     }
     to.w = from.w;
     to.h = from.h;
+    if (!keyed && to.w == source.pitch && to.w == target.pitch) {
+        // Whole rows on both sides: one copy.
+        std::memcpy(target.pixels + to.y * target.pitch, source.pixels + from.y * source.pitch,
+                    sizeof *source.pixels * static_cast<std::size_t>(to.w) * to.h);
+        return to;
+    }
     for (int row = 0; row < to.h; ++row) {
         const std::uint32_t* in = source.pixels + (from.y + row) * source.pitch + from.x;
         std::uint32_t* out = target.pixels + (to.y + row) * target.pitch + to.x;

@@ -63,8 +63,10 @@ typedef struct SDL_Surface {
     void* pixels;
     SDL_Rect clip_rect;
     int refcount;
-    // The web back end's own: what a surface of TTF_RenderText_Solid says (null for others).
+    // The web back end's own: what a surface of TTF_RenderText_Solid says (null for others),
+    // and whether any of its pixels is its colour key (a blit leaves out none otherwise).
     char* text;
+    int keyInPixels;
 } SDL_Surface;
 
 // The key codes the game names, as SDL 1.2 numbers them: letters and digits are their

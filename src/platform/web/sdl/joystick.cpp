@@ -1,11 +1,12 @@
 // The browser's game controller as SDL's one joystick, in the button and axis layout that
 // sdl12-compat gives every game controller on the desktop (SDL2's game controller numbering), so
 // that the game reads it as it reads a desktop controller (src/controller.cpp). It is the first
-// connected gamepad with the browser's "standard" mapping, read every animation frame so that a
-// press shorter than a frame is seen, and latched so that such a press counts in the game's next
-// frame (portable/tapLatch.h). The joystick is there from the start, since a browser reveals a
-// gamepad only once one of its buttons is pressed; with no gamepad, pulled out or not yet seen,
-// it holds nothing, as it does while the page is away.
+// connected gamepad with the browser's "standard" mapping, read in every frame of the game and,
+// while one is there, in every animation frame too, so that a press shorter than a frame is seen,
+// and latched so that such a press counts in the game's next frame (portable/tapLatch.h). The
+// joystick is there from the start, since a browser reveals a gamepad only once one of its buttons
+// is pressed; with no gamepad, pulled out or not yet seen, it holds nothing, as it does while the
+// page is away.
 
 #include <emscripten/html5.h>
 
@@ -70,11 +71,12 @@ void holdNothing() {
     std::fill(std::begin(axes), std::end(axes), Sint16{0});
 }
 
-void poll() {
+// Reads the gamepad; false when there is none to read.
+bool poll() {
     EmscriptenGamepadEvent pad;
     if (away || !firstGamepad(pad)) {
         holdNothing();
-        return;
+        return false;
     }
     for (int button = 0; button < BUTTON_COUNT; ++button) {
         const int standard = STANDARD_BUTTON[button];
@@ -92,19 +94,33 @@ void poll() {
         axes[STICK_AXES + trigger] =
             standard < pad.numButtons ? axisValue(pad.analogButton[standard]) : 0;
     }
+    return true;
 }
 
 EM_BOOL pollEveryAnimationFrame(double /*time*/, void* /*userData*/) {
-    polling = opened;
-    if (polling) {
-        poll();
-    }
+    polling = opened && poll();
     return polling ? EM_TRUE : EM_FALSE;
+}
+
+void pollWhileThere() {
+    if (opened && !polling) {
+        polling = true;
+        emscripten_request_animation_frame_loop(pollEveryAnimationFrame, nullptr);
+    }
+}
+
+// The browser shows a gamepad: as it does when a button reveals one, a press that may be short.
+EM_BOOL onConnected(int /*type*/, const EmscriptenGamepadEvent* /*event*/, void* /*userData*/) {
+    pollWhileThere();
+    return EM_FALSE;
 }
 
 } // namespace
 
 void stopController() {
+    if (opened) {
+        emscripten_set_gamepadconnected_callback(nullptr, EM_FALSE, nullptr);
+    }
     opened = false;
     holdNothing();
 }
@@ -120,7 +136,9 @@ void readFrameController() {
     if (!opened) {
         return;
     }
-    poll();
+    if (poll()) {
+        pollWhileThere();
+    }
     for (int button = 0; button < BUTTON_COUNT; ++button) {
         frameButtons[button] = buttons.held(static_cast<std::size_t>(button)) ? 1 : 0;
     }
@@ -136,10 +154,9 @@ SDL_Joystick* SDL_JoystickOpen(int index) {
     if (index != 0) {
         return nullptr;
     }
-    opened = true;
-    if (!polling) {
-        polling = true;
-        emscripten_request_animation_frame_loop(pollEveryAnimationFrame, nullptr);
+    if (!opened) {
+        opened = true;
+        emscripten_set_gamepadconnected_callback(nullptr, EM_FALSE, onConnected);
     }
     return &theJoystick;
 }

@@ -3,10 +3,12 @@
 // the same file before the game started (mediaPack.js), each pixel thresholded to fully drawn
 // or not, as SDL_ttf's solid text is.
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,26 @@
 #include "fontMetrics.h"
 #include "webScreen.h"
 
+namespace {
+
+// A text the browser drew in a font: its width and, a byte a pixel over the font's height, 1
+// where a glyph is.
+struct DrawnText {
+    std::string text;
+    int width = 0;
+    std::vector<std::uint8_t> mask;
+};
+
+// The game renders its lines anew every frame, mostly the same ones: the texts drawn last are
+// kept, most recent first, so that drawing one again costs the browser nothing.
+const std::size_t KEPT_TEXTS = 32;
+
+} // namespace
+
 struct _TTF_Font {
     int pageFont;
     FontMetrics metrics;
+    std::deque<DrawnText> recent;
 };
 
 namespace {
@@ -47,7 +66,31 @@ TTF_Font* openFont(const char* file, int pointSize) {
     if (pageFont == 0) {
         return nullptr;
     }
-    return new TTF_Font{pageFont, metrics};
+    return new TTF_Font{pageFont, metrics, {}};
+}
+
+const DrawnText& drawnText(TTF_Font& font, const char* text) {
+    for (auto kept = font.recent.begin(); kept != font.recent.end(); ++kept) {
+        if (kept->text == text) {
+            if (kept != font.recent.begin()) {
+                DrawnText again = std::move(*kept);
+                font.recent.erase(kept);
+                font.recent.push_front(std::move(again));
+            }
+            return font.recent.front();
+        }
+    }
+    DrawnText drawn;
+    drawn.text = text;
+    drawn.width = quorvane_text_width(font.pageFont, text);
+    drawn.mask.resize(static_cast<std::size_t>(std::max(drawn.width, 0)) * font.metrics.height);
+    quorvane_text_draw(font.pageFont, text, font.metrics.ascent, drawn.mask.data(), drawn.width,
+                       font.metrics.height);
+    font.recent.push_front(std::move(drawn));
+    if (font.recent.size() > KEPT_TEXTS) {
+        font.recent.pop_back();
+    }
+    return font.recent.front();
 }
 
 } // namespace
@@ -78,18 +121,15 @@ SDL_Surface* TTF_RenderText_Solid(TTF_Font* font, const char* text, SDL_Color co
     if (font == nullptr || text == nullptr || *text == '\0') {
         return nullptr;
     }
-    const int width = quorvane_text_width(font->pageFont, text);
-    const int height = font->metrics.height;
-    SDL_Surface* surface = newSurface(width, height);
+    const DrawnText& drawn = drawnText(*font, text);
+    SDL_Surface* surface = newSurface(drawn.width, font->metrics.height);
     if (surface == nullptr) {
         return nullptr;
     }
-    std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * height);
-    quorvane_text_draw(font->pageFont, text, font->metrics.ascent, mask.data(), width, height);
-    const Uint32 drawn = SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
+    const Uint32 glyph = SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
-    for (std::size_t i = 0; i < mask.size(); ++i) {
-        pixels[i] = mask[i] != 0 ? drawn : 0;
+    for (std::size_t i = 0; i < drawn.mask.size(); ++i) {
+        pixels[i] = drawn.mask[i] != 0 ? glyph : 0;
     }
     // The rest stays see-through: 0 is no colour SDL_MapRGB gives.
     SDL_SetColorKey(surface, SDL_SRCCOLORKEY, 0);

@@ -176,6 +176,7 @@ SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface) {
                 static_cast<std::size_t>(surface->w) * surface->h * sizeof(Uint32));
     copy->flags = surface->flags & SDL_SRCCOLORKEY;
     copy->format->colorkey = surface->format->colorkey;
+    copy->keyInPixels = surface->keyInPixels;
     return copy;
 }
 
@@ -190,6 +191,9 @@ int SDL_SetColorKey(SDL_Surface* surface, Uint32 flag, Uint32 key) {
     if ((flag & SDL_SRCCOLORKEY) != 0) {
         surface->flags |= SDL_SRCCOLORKEY;
         surface->format->colorkey = key;
+        const Uint32* pixels = static_cast<const Uint32*>(surface->pixels);
+        const Uint32* end = pixels + static_cast<std::size_t>(surface->w) * surface->h;
+        surface->keyInPixels = std::find(pixels, end, key) != end ? 1 : 0;
     } else {
         surface->flags &= ~SDL_SRCCOLORKEY;
         surface->format->colorkey = 0;
@@ -205,10 +209,13 @@ int SDL_BlitSurface(SDL_Surface* source, SDL_Rect* part, SDL_Surface* target, SD
     if (part != nullptr) {
         from = PixelRect{part->x, part->y, part->w, part->h};
     }
+    const bool keyed = (source->flags & SDL_SRCCOLORKEY) != 0 && source->keyInPixels != 0;
     const PixelRect covered =
         blitPixels(planeOf(source), part != nullptr ? &from : nullptr, planeOf(target),
-                   place != nullptr ? place->x : 0, place != nullptr ? place->y : 0,
-                   (source->flags & SDL_SRCCOLORKEY) != 0, source->format->colorkey);
+                   place != nullptr ? place->x : 0, place != nullptr ? place->y : 0, keyed,
+                   source->format->colorkey);
+    // What lands on a surface may be its key.
+    target->keyInPixels = 1;
     if (place != nullptr) {
         *place = SDL_Rect{static_cast<Sint16>(covered.x), static_cast<Sint16>(covered.y),
                           static_cast<Uint16>(covered.w), static_cast<Uint16>(covered.h)};
