@@ -14,8 +14,8 @@ const int KEY_1 = SDLK_1;
 const int KEY_2 = SDLK_2;
 const int KEY_3 = SDLK_3;
 
-// The game's keys by name: the web page's touch buttons carry these names, and the browser
-// holds these keys back from the page.
+// The game's keys by name: the web page's touch buttons carry these names, and in the browser
+// the game takes these keys (and the arrows) from the page.
 struct NamedKey {
     const char* name;
     int key;

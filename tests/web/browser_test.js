@@ -285,6 +285,7 @@ async function aDay({engine, url, native}) {
   // money lines the desktop game draws in that frame of the same day.
   const shown = await page.evaluate(() =>
     window.quorvaneTextLog.find((frame) => frame.some((entry) => entry.slot === 'money')));
+  if (!shown) throw new Failure('the game told the page nothing of the street');
   const lines = shown.filter((entry) => entry.slot);
   if (JSON.stringify(lines) !== JSON.stringify(native.streetText)) {
     throw new Failure('on the street the game told the page ' + JSON.stringify(lines) +

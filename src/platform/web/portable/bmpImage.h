@@ -13,8 +13,9 @@ struct DecodedImage {
 };
 
 // The largest width and height the web build takes from a file: the pictures are at most a
-// few thousand pixels across, and a larger claim is a damaged file rather than a picture.
-const int BMP_MAX_SIDE = 16384;
+// few thousand pixels across, a larger claim is a damaged file rather than a picture, and an
+// SDL 1.2 surface's rows are at most 65535 bytes long.
+const int BMP_MAX_SIDE = 8192;
 
 // Decodes the bytes of a BMP file as the game's pictures are written: a BITMAPINFOHEADER or one
 // of its longer versions, uncompressed 8-bit (palette), 24-bit or 32-bit pixels (32-bit also

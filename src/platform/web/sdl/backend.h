@@ -20,8 +20,8 @@ bool readWholeFile(std::FILE* file, std::vector<std::uint8_t>& bytes);
 // Input: taken at SDL_Init and given back at SDL_Quit.
 void startInput();
 void stopInput();
-// The controller: polled every animation frame from SDL_JoystickOpen to SDL_JoystickClose or
-// SDL_Quit. While the page is away (without the focus, or hidden) it holds nothing.
+// The controller, from SDL_JoystickOpen to SDL_JoystickClose or SDL_Quit: read in every frame
+// (SDL_PollEvent). While the page is away (without the focus, or hidden) it holds nothing.
 void stopController();
 void readFrameController();
 void setControllerAway(bool away);

@@ -20,6 +20,8 @@ struct SDL_RWops {
 namespace {
 
 const Uint32 OPAQUE = 0xFF000000u;
+// Four bytes a pixel, and SDL 1.2 counts a row's bytes (pitch) in 16 bits.
+const int MAX_WIDTH = 0xFFFF / 4;
 const char* const DRIVER_NAME = "browser";
 
 SDL_Surface* display = nullptr;
@@ -65,7 +67,7 @@ void forgetBlitsOf(const SDL_Surface* surface) {
 } // namespace
 
 SDL_Surface* newSurface(int width, int height) {
-    if (width < 1 || height < 1) {
+    if (width < 1 || height < 1 || width > MAX_WIDTH) {
         return nullptr;
     }
     auto* surface = new (std::nothrow) SDL_Surface();
