@@ -9,5 +9,11 @@ add_test(NAME Media.CommittedFilesEqualAFreshGeneration
 add_test(NAME Media.CheckSeesEveryPixelAndGlyph
          COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/media/art_check.py
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-set_tests_properties(Media.CheckSeesEveryPixelAndGlyph
+
+# The words the generator gives the web page for each picture: drawn words once each, in
+# reading order, wherever they end up; the game's text lines at their places; no scenery.
+add_test(NAME Media.PictureWordsForThePage
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/media/words_check.py
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(Media.CheckSeesEveryPixelAndGlyph Media.PictureWordsForThePage
                      PROPERTIES ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/tools/media")

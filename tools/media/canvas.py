@@ -37,15 +37,21 @@ def rgb(colour):
 
 
 class Canvas:
+    """A picture, and the words drawn on it for a player to read (`words`): each a dict of
+    its top-left corner, its lettering scale, and its text or the name of the game's text
+    line that the game draws there (`slot`)."""
+
     def __init__(self, width, height, colour="key"):
         self.image = Image.new("RGB", (width, height), rgb(colour))
         self.draw = ImageDraw.Draw(self.image)
+        self.words = []
 
     @classmethod
-    def wrap(cls, image):
+    def wrap(cls, image, words=()):
         canvas = cls.__new__(cls)
         canvas.image = image
         canvas.draw = ImageDraw.Draw(image)
+        canvas.words = list(words)
         return canvas
 
     @property
@@ -131,8 +137,11 @@ class Canvas:
     # Pictures.
 
     def paste(self, other, x, y, keyed=True):
-        """Draws another canvas over this one; its key pixels leave this one showing."""
+        """Draws another canvas over this one, with its words; its key pixels leave this one
+        showing."""
         source = other.image if isinstance(other, Canvas) else other
+        if isinstance(other, Canvas):
+            self.words.extend(dict(w, x=w["x"] + x, y=w["y"] + y) for w in other.words)
         if keyed:
             mask = Image.new("1", source.size, 1)
             mask.putdata([0 if p == KEY else 1 for p in source.getdata()])
@@ -141,28 +150,48 @@ class Canvas:
             self.image.paste(source, (x, y))
 
     def crop(self, x, y, w, h):
-        return Canvas.wrap(self.image.crop((x, y, x + w, y + h)))
+        """The part of the picture, with the words that start inside it."""
+        inside = [dict(word, x=word["x"] - x, y=word["y"] - y) for word in self.words
+                  if x <= word["x"] < x + w and y <= word["y"] < y + h]
+        return Canvas.wrap(self.image.crop((x, y, x + w, y + h)), inside)
 
     def mirrored(self):
+        """The picture mirrored; lettering mirrored is no longer words to read."""
         return Canvas.wrap(self.image.transpose(Image.FLIP_LEFT_RIGHT))
 
     def copy(self):
-        return Canvas.wrap(self.image.copy())
+        return Canvas.wrap(self.image.copy(), self.words)
 
     # Lettering, from the same glyph table as the font.
 
-    def text(self, x, y, text, colour, scale=1, shadow=None):
+    def text(self, x, y, text, colour, scale=1, shadow=None, words=True):
         """Writes text with its top-left corner at (x, y), as the game places its text
-        surfaces; a shadow colour adds a copy one scaled pixel down and right.
-        Returns the advance width."""
+        surfaces; a shadow colour adds a copy one scaled pixel down and right. The text
+        counts among the picture's words unless `words` is False: lettering that is part
+        of the scenery, or a copy that shades another. Returns the advance width."""
         if shadow is not None:
-            self.text(x + scale, y + scale, text, shadow, scale)
+            self.text(x + scale, y + scale, text, shadow, scale, words=False)
         for px, py in GLYPHS.pixels(text):
             self.rect(x + px * scale, y + py * scale, scale, scale, colour)
+        if words and text:
+            self.words.append({"x": x, "y": y, "scale": scale, "text": text})
         return text_width(text, scale)
 
-    def text_centred(self, cx, y, text, colour, scale=1, shadow=None):
-        return self.text(cx - text_width(text, scale) // 2, y, text, colour, scale, shadow)
+    def text_centred(self, cx, y, text, colour, scale=1, shadow=None, words=True):
+        return self.text(cx - text_width(text, scale) // 2, y, text, colour, scale, shadow, words)
+
+    def sentence_centred(self, cx, y, lines, colour, leading):
+        """One sentence written as centred lines `leading` rows apart: one entry among the
+        picture's words."""
+        for i, line in enumerate(lines):
+            self.text_centred(cx, y + i * leading, line, colour, words=False)
+        self.words.append({"x": cx - text_width(lines[0]) // 2, "y": y, "scale": 1,
+                           "text": " ".join(lines)})
+
+    def slot(self, x, y, name):
+        """Where the game draws its text line `name` into this picture: a place among the
+        picture's words, drawn by the game, not here."""
+        self.words.append({"x": x, "y": y, "scale": 1, "slot": name})
 
     # Files.
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes every media file of Quorvane from the sources beside this script.
 
-    /usr/bin/python3 tools/media/generate.py            write media/, the package icons and the web icons
+    /usr/bin/python3 tools/media/generate.py            write media/, the package icons, and the web
+                                                         page's icons and table of the pictures' words
     /usr/bin/python3 tools/media/generate.py --check    compare what the committed files
                                                          show with a fresh generation
     /usr/bin/python3 tools/media/generate.py --contact-sheet build-media/sheet.png
@@ -32,11 +33,12 @@ import glyphtable  # noqa: E402
 import pictures  # noqa: E402
 import preview  # noqa: E402
 import ttfbuilder  # noqa: E402
+import words  # noqa: E402
 
 
 def outputs(drawn):
     """(path relative to the repo root, bytes) of every generated file."""
-    files = [("media/pf_ronda_seven.ttf", ttfbuilder.build(glyphtable.load()))]
+    files = [("media/" + words.FONT_FILE, ttfbuilder.build(glyphtable.load()))]
     for name, picture in drawn:
         canvas.check_palette(name, picture)
         files.append(("media/" + name, picture.to_bmp()))
@@ -44,6 +46,9 @@ def outputs(drawn):
         files.append(("packaging/icons/%dx%d.png" % (size, size), png))
     for size, png in pictures.icons(pictures.WEB_ICON_SIZES):
         files.append(("src/platform/web/icons/%dx%d.png" % (size, size), png))
+    size, png = pictures.home_screen_icon()
+    files.append(("src/platform/web/icons/%dx%d.png" % (size, size), png))
+    files.append(("src/platform/web/pictureWords.json", words.table(drawn)))
     return files
 
 

@@ -50,21 +50,43 @@ def all_pictures():
 # browsers install the game with: every one a whole-number scaling of its 16 px tile.
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 WEB_ICON_SIZES = (192, 512)
+# An iPhone's home screen takes a 180 px icon and fills what is see-through with black.
+HOME_SCREEN_ICON_SIZE = 180
 
 
-def icons(sizes=ICON_SIZES):
-    """(size, PNG bytes) of the game's icon: the courier's head on a rounded sky tile,
-    drawn at 16 x 16 and scaled by whole pixels; outside the tile it is transparent."""
+def icon_tile():
+    """The game's icon: the courier's head on a rounded sky tile, 16 x 16, with the key
+    colour outside the tile."""
     tile = Canvas(16, 16)
     tile.round_rect(0, 0, 16, 16, "night1", radius=2)
     tile.round_rect(1, 1, 14, 14, "sky2", radius=1)
     tile.rect(1, 11, 14, 4, "far1")
     tile.paste(figure.SPRITES["icon_head"], 2, 2)
-    image = tile.image.convert("RGBA")
+    return tile
+
+
+def png(image):
+    out = io.BytesIO()
+    image.save(out, "PNG")
+    return out.getvalue()
+
+
+def icons(sizes=ICON_SIZES):
+    """(size, PNG bytes) of the game's icon scaled by whole pixels; outside the tile it is
+    transparent."""
+    image = icon_tile().image.convert("RGBA")
     image.putdata([(0, 0, 0, 0) if p[:3] == KEY else p for p in image.getdata()])
-    files = []
-    for size in sizes:
-        out = io.BytesIO()
-        image.resize((size, size), Image.NEAREST).save(out, "PNG")
-        files.append((size, out.getvalue()))
-    return files
+    return [(size, png(image.resize((size, size), Image.NEAREST))) for size in sizes]
+
+
+def home_screen_icon():
+    """(size, PNG bytes) of the icon for an iPhone's home screen: opaque, the tile at the
+    largest whole scale that fits, centred on the tile's own dark edge colour, which also
+    fills its corners."""
+    tile = icon_tile()
+    tile.replace("key", "night1")
+    scale = HOME_SCREEN_ICON_SIZE // tile.width
+    icon = Canvas(HOME_SCREEN_ICON_SIZE, HOME_SCREEN_ICON_SIZE, "night1")
+    margin = (HOME_SCREEN_ICON_SIZE - tile.width * scale) // 2
+    icon.paste(tile.image.resize((tile.width * scale,) * 2, Image.NEAREST), margin, margin)
+    return HOME_SCREEN_ICON_SIZE, png(icon.image)

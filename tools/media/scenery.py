@@ -82,8 +82,8 @@ def hud_frame(c, hints=True):
         for key, meaning in keys:
             key_width = max(text_width(key) + 8, 16)
             c.panel(14, y - 2, key_width + 4, 13, "night2", "night3")
-            c.text_centred(16 + key_width // 2, y, key, "white")
-            c.text(30 + key_width, y, meaning, "sky3")
+            c.text_centred(16 + key_width // 2, y, key, "white", words=False)
+            c.text(30 + key_width, y, meaning, "sky3", words=False)
             y += 17
     x, y, w, h = MONEY_BOX
     c.panel(x, y, w, h, "night1", "night3", radius=3)

@@ -5,7 +5,9 @@ The game writes into some of them: the district name on the station board at
 (262, 108), the errand lines at (22, 126), (22, 223), (22, 321) and the store
 signs at (477, 159 + 96 i) on the mail view, the encounter line at (215, 187)
 on the cards drawn at (192, 150), the two summary lines at (100, 100) and
-(100, 110) on the game-over screen, all in the game's teal ink or in white.
+(100, 110) on the game-over screen, all in the game's teal ink or in white. Each of these
+places is marked among the picture's words (`Canvas.slot`) by the name of the text line
+the game draws there, as the game names it to the web page.
 """
 
 import scenery
@@ -57,6 +59,7 @@ def station(standing):
     c.hline(0, 135, 640, "teal0")
     c.panel(246, 96, 148, 32, "paper2", "ink", radius=2)
     c.frame(248, 98, 144, 28, "teal_ink")
+    c.slot(*STATION_NAME, "mission1")
     c.ellipse(251, 106, 9, 9, "red1")
     c.rect(254, 109, 3, 3, "white")
     # Where the trains go, and the way out.
@@ -132,9 +135,11 @@ def mail():
         c.text(24, line_y - 14, key, "white")
         (clock_icon if i == 1 else envelope)(c, 40, line_y - 16)
         c.text(62, line_y - 14, kind, "teal0")
+        c.slot(22, line_y, "mission%d" % (i + 1))
         c.hline(20, line_y + 11, 600, "rule")
         c.text(22, sign_y + 11, "Press %s to skip this errand for $1.00." % key, "stone2")
-        c.text(sign_x - 60, sign_y + 11, "Look for", "stone2")
+        # Points at the store's sign beside it: no words without the picture.
+        c.text(sign_x - 60, sign_y + 11, "Look for", "stone2", words=False)
         c.rect(sign_x - 3, sign_y - 3, 144, 36, "paper1")
         c.frame(sign_x - 3, sign_y - 3, 144, 36, "paper0")
         if i < 2:
@@ -176,7 +181,7 @@ def card(title, header="red1"):
     c.round_rect(2, 2, w - 4, 28, header, radius=3)
     c.hline(4, 4, w - 8, "red2" if header == "red1" else "teal3")
     c.rect(2, 28, w - 4, 2, "ink")
-    c.text_centred(w // 2 + 1, 8, title, "ink", 2)
+    c.text_centred(w // 2 + 1, 8, title, "ink", 2, words=False)
     c.text_centred(w // 2, 7, title, "white", 2)
     return c
 
@@ -185,13 +190,14 @@ def speech_row(c):
     x, y = CARD_LINE[0] - CARD_AT[0], CARD_LINE[1] - CARD_AT[1]
     c.rect(x - 9, y - 5, CARD_SIZE[0] - 2 * (x - 9), 20, "paper1")
     c.frame(x - 9, y - 5, CARD_SIZE[0] - 2 * (x - 9), 20, "paper0")
+    c.slot(x, y, "encounter")
 
 
 def encounter_ready():
     c = card("Battle of wits!")
     speech_row(c)
-    c.text_centred(CARD_SIZE[0] // 2, 66, "Get ready... press A the moment", "teal_ink")
-    c.text_centred(CARD_SIZE[0] // 2, 77, "this card says so!", "teal_ink")
+    c.sentence_centred(CARD_SIZE[0] // 2, 66, ["Get ready... press A the moment", "this card says so!"],
+                       "teal_ink", 11)
     return c
 
 
@@ -201,7 +207,7 @@ def encounter_press():
     c.rect(10, 36, w - 20, 50, "gold")
     c.frame(10, 36, w - 20, 50, "amber")
     label = "PRESS A NOW!"
-    c.text_centred(w // 2 + 2, 45, label, "amber", 4)
+    c.text_centred(w // 2 + 2, 45, label, "amber", 4, words=False)
     c.text_centred(w // 2, 43, label, "red1", 4)
     return c
 
@@ -221,7 +227,7 @@ def logo(text, scale):
     for dx in range(0, 7):
         for dy in range(0, 7):
             if (dx, dy) != (3, 3):
-                c.text(dx, dy, text, "ink", scale)
+                c.text(dx, dy, text, "ink", scale, words=False)
     c.text(3, 3, text, "gold", scale)
     # The lower part of each letter in a deeper gold, a light edge on top.
     c.replace_rows(3 + 4 * scale, h, "gold", "amber")
@@ -319,6 +325,8 @@ def game_over(standing):
     c.text(100, 40, "The day is over", "gold", 4, shadow="ink")
     c.rect(88, 92, 380, 30, "night0")
     c.frame(88, 92, 380, 30, "night3")
+    c.slot(*SUMMARY_AT, "message1")
+    c.slot(SUMMARY_AT[0], SUMMARY_AT[1] + 10, "message2")
     c.text(100, 140, "Thanks for playing Quorvane.", "sky3")
     c.paste(standing, 312, 236)
     return c

@@ -105,8 +105,8 @@ def store_sign(c, y, name, style):
     top = y + 3 + (HEIGHT - 6 - block + 1) // 2
     for i, line in enumerate(lines):
         x = (WIDTH - text_width(line, scale) + scale) // 2
-        c.text(x + 1, top + i * line_height + 1, line, shade, scale)
-        c.text(x, top + i * line_height, line, ink, scale)
+        c.text(x + 1, top + i * line_height + 1, line, shade, scale, words=False)
+        c.text(x, top + i * line_height, line, ink, scale, words=False)
 
 
 def flower_box(c, y):

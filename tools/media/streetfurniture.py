@@ -29,7 +29,7 @@ def bus_sign():
     c.ellipse(0, 0, 29, 29, "ink")
     c.ellipse(1, 1, 27, 27, "white")
     c.ellipse(3, 3, 23, 23, "red1")
-    c.text(6, 6, "BUS", "white")
+    c.text(6, 6, "BUS", "white", words=False)
     bus_icon(c, 7, 15)
     # The timetable box.
     c.rect(6, 40, 17, 22, "ink")
@@ -68,8 +68,8 @@ def subway_entrance():
     label = "SUBWAY"
     from canvas import text_width
 
-    c.text((w - text_width(label) + 1) // 2 + 1, 13, label, "green0")
-    c.text((w - text_width(label) + 1) // 2, 12, label, "white")
+    c.text((w - text_width(label) + 1) // 2 + 1, 13, label, "green0", words=False)
+    c.text((w - text_width(label) + 1) // 2, 12, label, "white", words=False)
     for x in (18, w - 25):
         c.ellipse(x, 11, 8, 8, "white")
         c.ellipse(x + 1, 12, 6, 6, "red1")

@@ -80,7 +80,7 @@ def _destination(c, x):
     """The route board over the first windows, lettered after any mirroring."""
     w = text_width(ROUTE) + 7
     c.rect(x, 6, w, 11, "ink")
-    c.text(x + 4, 7, ROUTE, "amber")
+    c.text(x + 4, 7, ROUTE, "amber", words=False)
 
 
 def bus_east():
@@ -110,13 +110,13 @@ def interior():
         c.hline(x, 16, 100, "amber")
     ads = [("Ride the 7!", "all day long", "teal1"), ("COOOOKIES", "baked today", "sand2"),
            ("Happy Price", "low, low prices", "red1"), ("UFO Airlines", "fly with us", "night1")]
-    for i, (words, small, board) in enumerate(ads):
+    for i, (slogan, small, board) in enumerate(ads):
         x = 28 + i * 156
         c.rect(x - 1, 27, 122, 32, "ink")
         c.rect(x, 28, 120, 30, board)
         ink = "ink" if board in ("sand2",) else "white"
-        c.text_centred(x + 60, 33, words, ink, 1)
-        c.text_centred(x + 60, 45, small, ink)
+        c.text_centred(x + 60, 33, slogan, ink, 1, words=False)
+        c.text_centred(x + 60, 45, small, ink, words=False)
     c.rect(0, 64, 640, 4, "gold")
     c.hline(0, 67, 640, "amber")
     # Side windows: the street shows through the key colour.
@@ -153,6 +153,6 @@ def interior():
     # A stop button on the near pole.
     c.rect(150, 190, 18, 14, "ink")
     c.rect(151, 191, 16, 12, "red1")
-    c.text(153, 193, "STOP", "white")
+    c.text(153, 193, "STOP", "white", words=False)
     scenery.hud_frame(c)
     return c
