@@ -7,6 +7,7 @@ their places; and nothing of the scenery's lettering.
 
 import json
 import os
+import re
 import sys
 import unittest
 
@@ -84,12 +85,20 @@ class Table(unittest.TestCase):
         self.assertEqual(set(table["pictures"]), {
             "titlescreen.bmp", "signcredits.bmp", "mail.bmp", "subwaystation.bmp",
             "missioncomplete.bmp", "randenc.bmp", "randenc2.bmp", "randenc3.bmp", "gameover.bmp"})
-        self.assertEqual(table["font"], "pf_ronda_seven.ttf")
-        self.assertTrue(os.path.exists(os.path.join(ROOT, "media", table["font"])))
-        slots = {row["slot"] for rows in table["pictures"].values() for row in rows if "slot" in row}
+        # The page takes the font from the media by this name: the game's own font.
+        with open(os.path.join(ROOT, "src", "globals.h"), encoding="utf-8") as f:
+            game_font = re.search(r'FONT_FILE = "media/([^"]+)"', f.read()).group(1)
+        self.assertEqual(table["font"], game_font)
+        drawn = table["pictures"]
+        slots = {row["slot"] for picture in drawn.values() for row in picture["rows"]
+                 if "slot" in row}
         self.assertEqual(slots, {"mission1", "mission2", "mission3", "encounter", "message1",
                                  "message2"})
-        self.assertIn(line("PRESS A NOW!", scale=4), table["pictures"]["randenc2.bmp"])
+        self.assertIn(line("PRESS A NOW!", scale=4), drawn["randenc2.bmp"]["rows"])
+        # What the game drew before a whole screen of its own is hidden; a card hides nothing.
+        self.assertEqual({name for name, picture in drawn.items() if picture["covers"]},
+                         {"titlescreen.bmp", "signcredits.bmp", "mail.bmp", "subwaystation.bmp",
+                          "gameover.bmp"})
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@ The page shows the game's words as page text, readable on a phone: the text line
 game renders (which the game hands to the page) and the words printed on its pictures,
 which only the generator knows. `table` gives out what the generator drew on each
 picture, in reading order (top to bottom, then left to right), one row per line of the
-picture:
+picture, and whether the picture covers the whole screen with nothing see-through (what
+the game drew before it is then hidden):
 
     {"text": ["1", "Deliver a message"], "scale": 1}   the words of one line, left to right,
                                                        at the largest lettering scale among them
@@ -19,6 +20,9 @@ import json
 
 import glyphtable
 import ttfbuilder
+from canvas import KEY
+
+SCREEN_SIZE = (640, 480)
 
 FONT_FILE = "pf_ronda_seven.ttf"
 
@@ -38,18 +42,24 @@ def rows(canvas):
     return lines
 
 
+def covers_the_screen(canvas):
+    return (canvas.width, canvas.height) == SCREEN_SIZE and KEY not in canvas.colours()
+
+
 def table(drawn):
     """The JSON text of the table, one picture and one row a line, for pictures with words."""
     glyphs = glyphtable.load()
-    pictures = [(name, rows(canvas)) for name, canvas in drawn if canvas.words]
+    pictures = [(name, canvas) for name, canvas in drawn if canvas.words]
     out = ["{", '  "font": %s,' % json.dumps(FONT_FILE),
            '  "pixelsPerEm": %d,' % ttfbuilder.PIXELS_PER_EM,
            '  "lineHeight": %d,' % glyphs.line_height,
            '  "pictures": {']
-    for i, (name, lines) in enumerate(pictures):
-        out.append("    %s: [" % json.dumps(name))
+    for i, (name, canvas) in enumerate(pictures):
+        lines = rows(canvas)
+        out.append('    %s: {"covers": %s, "rows": [' % (
+            json.dumps(name), json.dumps(covers_the_screen(canvas))))
         out.extend("      %s%s" % (json.dumps(line), "," if j + 1 < len(lines) else "")
                    for j, line in enumerate(lines))
-        out.append("    ]%s" % ("," if i + 1 < len(pictures) else ""))
+        out.append("    ]}%s" % ("," if i + 1 < len(pictures) else ""))
     out += ["  }", "}", ""]
     return "\n".join(out).encode()
