@@ -32,8 +32,8 @@ add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/quorvane.media
     DEPENDS ${QUORVANE_MEDIA_PATHS} ${QUORVANE_WEB_DIR}/site.py)
 
 # The page's own files, as they are.
-set(QUORVANE_PAGE_FILES index.html page.js controls.js manifest.webmanifest
-    icons/192x192.png icons/512x512.png)
+set(QUORVANE_PAGE_FILES index.html page.js controls.js manifest.webmanifest pictureWords.json
+    icons/180x180.png icons/192x192.png icons/512x512.png)
 set(QUORVANE_PAGE_OUTPUTS)
 foreach(file IN LISTS QUORVANE_PAGE_FILES)
     add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/${file}

@@ -1,18 +1,34 @@
 'use strict';
-// The page around the game: its layout on every screen, what it says, the game's start,
-// the offline copy (serviceWorker.js), the screen kept on, and fullscreen.
+// The page around the game: its layout on every screen, the game's words as page text,
+// what it says, the game's start, the offline copy (serviceWorker.js), the screen kept on,
+// and fullscreen.
 (function() {
   var root = document.documentElement;
   var canvas = document.getElementById('screen');
   var cell = document.getElementById('game');
+  var words = document.getElementById('words');
+  var statusLine = document.getElementById('status');
+  var moneyLine = document.getElementById('money');
+  var said = document.getElementById('said');
   var notice = document.getElementById('notice');
+  var side = document.getElementById('side');
+  var main = document.querySelector('main');
   var legend = document.getElementById('legend');
   var fullscreen = document.getElementById('fullscreen');
-  var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null, firstFrame: null};
+  var page = window.quorvanePage = {flips: 0, exitCode: null, layout: null, firstFrame: null,
+                                    words: false};
   var coarsePointer = window.matchMedia('(any-pointer: coarse)');
+  var downloads = window.quorvaneDownloads;
   // The game's picture, in game pixels: the canvas's own size.
   var gameWidth = canvas.width;
   var gameHeight = canvas.height;
+  // The game's words are shown at two CSS px per pixel of its font: capitals 14 CSS px
+  // high, as large as a phone's smallest comfortable text, and every pixel whole.
+  var FONT_SCALE = 2;
+  // Where they show, they have room at least for the status line and a prompt of two lines.
+  var WORDS_LEAST_LINES = 3;
+  // A desktop shows them where a game pixel is smaller than this many CSS px.
+  var WORDS_BELOW_CSS_PX = 1.5;
 
   // Device pixels per game pixel for a room of width x height CSS px: the largest whole
   // number that fits, sharp and even; where that leaves more than a quarter of the room
@@ -24,9 +40,10 @@
     return whole < 1 || whole / exact < 0.75 || (touch && ratio >= 2) ? exact : whole;
   }
 
-  // The room the layout leaves the game: its cell with the game taken out.
-  function roomIn(layout) {
-    root.className = layout;
+  // The room a layout leaves the game: its cell with the game taken out, the game's words
+  // (where the layout shows them) at their least and the legend folded.
+  function roomIn(layout, withWords) {
+    root.className = layout + (withWords ? ' words' : '') + ' measuring';
     canvas.style.width = canvas.style.height = '0';
     var box = cell.getBoundingClientRect();
     return {width: box.width, height: box.height};
@@ -38,29 +55,188 @@
     var height = window.innerHeight;
     var touch = navigator.maxTouchPoints > 0 || coarsePointer.matches;
     root.style.setProperty('--page-height', height + 'px');
-    // The legend folded while the room is measured: it opens below the game, not over it.
+    root.style.setProperty('--words-least', wordsLeast() + 'px');
     var legendOpen = legend.open;
     legend.open = false;
-    var layout, scale;
+    var layout, scale, showWords;
     if (touch) {
+      // The words below the game in portrait, over its foot in landscape.
       layout = width > height ? 'landscape' : 'portrait';
-      var room = roomIn(layout);
+      var room = roomIn(layout, layout === 'portrait');
       scale = scaleFor(room.width, room.height, ratio, true);
+      showWords = true;
     } else {
-      // Beside the game where that costs no scale step, else folded below it.
-      var beside = roomIn('beside');
+      // Beside the game where that costs no scale step, else folded below it; the words
+      // where the game's own are small, beside the game or in the room it leaves below.
+      var beside = roomIn('beside', false);
       var besideScale = scaleFor(beside.width, beside.height, ratio, false);
-      var below = roomIn('below');
-      scale = scaleFor(below.width, below.height, ratio, false);
-      layout = besideScale >= scale ? 'beside' : 'below';
-      scale = Math.max(besideScale, scale);
-      root.className = layout;
+      var below = roomIn('below', false);
+      var belowScale = scaleFor(below.width, below.height, ratio, false);
+      layout = besideScale >= belowScale ? 'beside' : 'below';
+      scale = Math.max(besideScale, belowScale);
+      showWords = scale / ratio < WORDS_BELOW_CSS_PX &&
+                  (layout === 'beside' || below.height - gameHeight * scale / ratio >=
+                   parseFloat(getComputedStyle(main).rowGap) + wordsLeast());
     }
     if (layout !== page.layout) legendOpen = layout === 'beside';
-    legend.open = legendOpen;
+    root.className = layout + (showWords ? ' words' : '');
     page.layout = layout;
+    page.words = showWords;
     canvas.style.width = Math.floor(gameWidth * scale) / ratio + 'px';
     canvas.style.height = Math.floor(gameHeight * scale) / ratio + 'px';
+    placeWords(layout);
+    // The legend opens beside the game where it fits there, measured as it is shown; below
+    // the game it opens when the player asks.
+    legend.open = legendOpen;
+    if (layout === 'beside' && legend.open && side.scrollHeight > side.clientHeight) legend.open = false;
+  }
+
+  // The least height of the words where they show: WORDS_LEAST_LINES lines and the box.
+  function wordsLeast() {
+    var style = getComputedStyle(words);
+    var lines = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
+    return Math.ceil(WORDS_LEAST_LINES * lines + parseFloat(style.paddingTop) +
+                     parseFloat(style.paddingBottom) + parseFloat(style.borderTopWidth) +
+                     parseFloat(style.borderBottomWidth));
+  }
+
+  // In landscape the words lie over the foot of the game, as wide as the game and at most as
+  // high, on whole CSS px so that the font's pixels stay whole.
+  function placeWords(layout) {
+    var over = layout === 'landscape';
+    var box = canvas.getBoundingClientRect();
+    words.style.left = over ? Math.round(box.left) + 'px' : '';
+    words.style.width = over ? Math.round(box.width) + 'px' : '';
+    words.style.bottom = over ? Math.round(window.innerHeight - box.bottom) + 'px' : '';
+    words.style.maxHeight = over ? Math.round(box.height) + 'px' : '';
+  }
+
+  // The game's words: what the game shows, as it hands it over whenever that changes (a list
+  // in drawing order of its text lines, {slot, text}, and its pictures, {picture}), with the
+  // words printed on the pictures from the table the media generator writes
+  // (pictureWords.json: each picture's rows in reading order, with the places where the game
+  // draws its text lines into it).
+  var pictureWords = null;
+  var shownLast = [];
+
+  function showGameText(shown) {
+    shownLast = shown;
+    if (pictureWords) showWords(wordsOf(shown, pictureWords.pictures));
+  }
+
+  // What the screen shows in words: the status line and the money, the game's lines that
+  // have no place on a picture (the prompt), then the rows of the pictures in the order they
+  // are drawn, each of the game's lines at its place on its picture. A picture that covers
+  // the whole screen hides what was drawn before it.
+  function wordsOf(shown, pictures) {
+    var covered = 0;
+    shown.forEach(function(item, i) {
+      if (item.picture && pictures[item.picture] && pictures[item.picture].covers) covered = i;
+    });
+    var drawn = [];
+    var lines = {message1: '', money: ''};
+    var loose = [];
+    shown.slice(covered).forEach(function(item) {
+      if (item.picture) {
+        if (pictures[item.picture]) drawn.push({name: item.picture, rows: pictures[item.picture].rows, lines: {}});
+        return;
+      }
+      // The line goes to the last picture drawn that has a place for it still free.
+      for (var i = drawn.length - 1; i >= 0; i--) {
+        var onIt = drawn[i];
+        var placed = onIt.rows.some(function(row) { return row.slot === item.slot; });
+        if (placed && !(item.slot in onIt.lines)) {
+          onIt.lines[item.slot] = item.text;
+          return;
+        }
+      }
+      if (item.slot in lines) lines[item.slot] = item.text;
+      else loose.push(item);
+    });
+    var rows = loose.map(function(item) {
+      return {key: item.slot, text: [item.text]};
+    });
+    drawn.forEach(function(picture) {
+      picture.rows.forEach(function(row, i) {
+        if (!row.slot) {
+          rows.push({key: picture.name + ' ' + i, text: row.text, heading: row.scale > 1});
+        } else if (row.slot in picture.lines) {
+          rows.push({key: row.slot, text: [picture.lines[row.slot]]});
+        }
+      });
+    });
+    return {status: lines.message1, money: lines.money, rows: rows};
+  }
+
+  // Rows keep their element while their place stays, and change only where their words
+  // change, so that the live region announces what changed and nothing else.
+  function showWords(shown) {
+    if (statusLine.textContent !== shown.status) statusLine.textContent = shown.status;
+    if (moneyLine.textContent !== shown.money) moneyLine.textContent = shown.money;
+    var kept = {};
+    Array.prototype.forEach.call(said.children, function(element) {
+      kept[element.dataset.key] = element;
+    });
+    shown.rows.forEach(function(row, i) {
+      var element = kept[row.key];
+      delete kept[row.key];
+      if (!element) {
+        element = document.createElement('p');
+        element.dataset.key = row.key;
+      }
+      var text = row.text.join('\t');
+      if (element.dataset.text !== text) {
+        element.dataset.text = text;
+        element.className = row.heading ? 'heading' : '';
+        element.textContent = '';
+        row.text.forEach(function(words, j) {
+          var span = document.createElement('span');
+          if (j === 0 && row.text.length > 1) span.className = 'label';
+          span.textContent = words;
+          element.appendChild(span);
+        });
+      }
+      if (said.children[i] !== element) said.insertBefore(element, said.children[i] || null);
+    });
+    Object.keys(kept).forEach(function(key) {
+      said.removeChild(kept[key]);
+    });
+  }
+
+  // The table of the pictures' words, and the game's font from the media as a web font, at
+  // whole multiples of its pixel grid.
+  function loadWords(media) {
+    fetch('pictureWords.json').then(function(response) {
+      if (!response.ok) throw new Error('pictureWords.json: ' + response.status);
+      return response.json();
+    }).then(function(table) {
+      pictureWords = table;
+      words.style.fontSize = table.pixelsPerEm * FONT_SCALE + 'px';
+      words.style.lineHeight = table.lineHeight * FONT_SCALE + 'px';
+      layOut();
+      showGameText(shownLast);
+      return media.then(function(buffer) {
+        var font = mediaFile(buffer, table.font);
+        return font && new FontFace('quorvane-words', font).load();
+      });
+    }).then(function(face) {
+      if (face) document.fonts.add(face);
+    // Without them the game's lines still show, in the browser's own font.
+    }).catch(function() {});
+  }
+
+  // A file of the unpacked media (site.py packs them: a line of JSON, [[name, size], ...],
+  // then the files' bytes in that order).
+  function mediaFile(buffer, name) {
+    var bytes = new Uint8Array(buffer);
+    var end = bytes.indexOf(10);
+    var index = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
+    var offset = end + 1;
+    for (var i = 0; i < index.length; i++) {
+      if (index[i][0] === name) return bytes.subarray(offset, offset + index[i][1]);
+      offset += index[i][1];
+    }
+    return null;
   }
 
   function say(text, isFault) {
@@ -146,16 +322,36 @@
         say('Quorvane cannot start in this browser.', true);
       }
     },
-    onAbort: function() {
-      letScreenSleep();
-      say('Quorvane stopped: this browser could not run it.', true);
+    onAbort: stopped,
+    onGameText: showGameText,
+    // The game's code from the download index.html started, compiled while it arrives
+    // where the host says it is WebAssembly.
+    instantiateWasm: function(imports, receiveInstance) {
+      downloads.wasm.then(function(response) {
+        if (!response.ok) throw new Error('quorvane.wasm: ' + response.status);
+        if (WebAssembly.instantiateStreaming &&
+            /^application\/wasm\b/.test(response.headers.get('Content-Type'))) {
+          return WebAssembly.instantiateStreaming(response, imports);
+        }
+        return response.arrayBuffer().then(function(code) {
+          return WebAssembly.instantiate(code, imports);
+        });
+      }).then(function(result) {
+        receiveInstance(result.instance, result.module);
+      }, stopped);
+      return {};
     },
   };
+
+  function stopped() {
+    letScreenSleep();
+    say('Quorvane stopped: this browser could not run it.', true);
+  }
 
   // The pictures and the font, as one gzip stream (a tenth of the bytes of the files
   // themselves, on any host), unpacked while the game's code loads (mediaPack.js).
   function unpackMedia() {
-    return fetch('quorvane.media').then(function(response) {
+    return downloads.media.then(function(response) {
       if (!response.ok) throw new Error('quorvane.media: ' + response.status);
       return response.arrayBuffer();
     }).then(function(packed) {
@@ -168,7 +364,8 @@
   }
 
   function loadGame() {
-    window.Module.media = unpackMedia();
+    var media = window.Module.media = unpackMedia();
+    loadWords(media);
     var script = document.createElement('script');
     script.src = 'quorvane.js';
     document.body.appendChild(script);
