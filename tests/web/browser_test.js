@@ -35,9 +35,15 @@
 //   keys left to the page  while the game has the focus, Tab, a letter, Backspace and the
 //                    game's keys with Ctrl keep what they do in the page; the game's keys and
 //                    the arrows do not
-//   layouts          phone portrait and landscape, tablet and desktop (device emulation):
-//                    the game's size and place, the touch buttons' names, sizes and places,
-//                    the legend, the fullscreen button, nothing that scrolls
+//   layouts          phone portrait and landscape, tablet and desktop (device emulation), and
+//                    short windows without touch: the game's size and place, the touch
+//                    buttons' names, sizes and places, the legend beside the game where it
+//                    fits or folded, the fullscreen button, nothing that scrolls
+//   the game's words what the game shows, as page text on every touch layout and a small
+//                    desktop: readable, clear of the buttons and of what must be seen of the
+//                    game, the pictures' words from the generator's table, and a live region
+//                    that hears the prompt and not the clock (the test hands the page the
+//                    game's text itself, the game's own hook held back)
 //   a day by touch   real touches on a phone: the credits after a tap with no pause, RIGHT
 //                    held while A is tapped, a finger sliding from LEFT to RIGHT, a turn to
 //                    landscape, the list, 1 held until the day ends; no zoom, scroll or menu;
@@ -46,6 +52,8 @@
 //                    its first press, after load: A, the stick's dead zone, the d-pad, a
 //                    disconnect, a key held on the keyboard and the controller at once, UP,
 //                    the face buttons, each skipping its own errand
+//   one download     a first visit requests each file of the site once at the test's server,
+//                    the service worker's fill included
 //   offline          after one visit the game starts with the network off; a new version of
 //                    the site replaces the old one as a whole
 //   size             the site's files, uncompressed, at most 1 MB
@@ -466,6 +474,8 @@ async function pageLayout(page) {
       scrollHeight: document.documentElement.scrollHeight,
       game: box(canvas), rendering: getComputedStyle(canvas).imageRendering,
       legend: legend.open ? box(legend.querySelector('table')) : null,
+      legendCut: legend.open && legend.getBoundingClientRect().bottom >
+                 Math.min(innerHeight, document.getElementById('side').getBoundingClientRect().bottom) + 0.5,
       fullscreen: document.fullscreenEnabled,
       fullscreenButton: !document.getElementById('fullscreen').hidden,
     };
@@ -523,10 +533,17 @@ async function layouts({engine, url, args}) {
       Object.defineProperty(Document.prototype, name, {get: () => false});
     }
   };
+  // Windows without touch show the whole game without scrolling (expectLayout), with the
+  // legend beside it, open where it fits there, or folded below it.
+  const legendBesideOrFolded = (s) => (s.layout === 'beside' && !s.legendCut) || !s.legend;
   const devices = [
     ['phone portrait', PHONE_PORTRAIT, (s) => s.game.width >= 0.95 * s.width, noFullscreen],
     ['phone landscape', PHONE_LANDSCAPE, (s) => s.game.height >= 0.85 * s.height],
     ['tablet', TABLET, (s) => s.layout === 'portrait'],
+    ['short desktop', {width: 1280, height: 600}, legendBesideOrFolded],
+    ['small laptop', {width: 1024, height: 600}, legendBesideOrFolded],
+    ['short window', {width: 844, height: 390}, legendBesideOrFolded],
+    ['game-sized window', {width: 640, height: 480}, legendBesideOrFolded],
     ['desktop', DESKTOP, (s) => s.game.width * s.ratio === 2 * W && s.game.height * s.ratio === 2 * H &&
                                 s.legend && s.legend.left >= s.game.right],
   ];
@@ -781,6 +798,198 @@ async function aDayByController({engine, url, native}) {
   await page.close();
 }
 
+// What the game hands the page at a few moments of a day (Module.onGameText: its text lines
+// and pictures in drawing order), as the page's own tests give it.
+const STATUS = 'Currently in Little Andorra at 11:05';
+const SUBWAY_PROMPT = 'Press A to leave the subway.  Press left to go to Ostrell Avenue.  ' +
+                      'Press right to go to Red Hook.';
+const ERRANDS = ["Could you deliver a message to Happy Tiger Chinese in east Red Hook, 'The order is ready.'",
+                 'Meet me at Cobbler Joe in west Ostrell Avenue at 1:30.',
+                 "Could you deliver a message to Lucky Laundry in west Little Andorra, 'Your shirts are done.'"];
+const CHALLENGE = 'A homeless man challenges you to a battle of wits...';
+const street = (...over) => [{picture: 'bg.bmp'}, {picture: 'buildingtops.bmp'}, {picture: 'signs.bmp'},
+                             {picture: 'playerIdle.bmp'}, ...over];
+const hud = (status, prompt, money) => [{slot: 'message1', text: status}, {slot: 'message2', text: prompt},
+                                        {slot: 'money', text: money}];
+const SHOWN = {
+  street: [...street(), ...hud(STATUS, 'Press A to wait for the bus.', '$20.00')],
+  card: [...street({picture: 'randenc.bmp'}, {slot: 'encounter', text: CHALLENGE}),
+         ...hud(STATUS, 'No action for A key.', '$18.00')],
+  list: [{picture: 'bg.bmp'}, {picture: 'subwaystation.bmp'}, {slot: 'mission1', text: 'Red Hook'},
+         {picture: 'mail.bmp'}, {picture: 'signs.bmp'},
+         ...ERRANDS.map((text, i) => ({slot: 'mission' + (i + 1), text})),
+         ...hud(STATUS, SUBWAY_PROMPT, '$20.00')],
+  title: [{picture: 'titlescreen.bmp'}],
+};
+
+// The page's words as a player sees them: each line of text shown (the status line, the
+// money, each row), its font size, its line boxes, the box that shows them, and what a
+// screen reader is told of it.
+async function wordsSeen(page) {
+  return page.evaluate(() => {
+    const box = (r) => ({left: r.left, top: r.top, right: r.right, bottom: r.bottom});
+    const words = document.getElementById('words');
+    const lines = [...words.querySelectorAll('#status, #money, #said > p')].filter((e) => e.textContent)
+      .map((element) => {
+        const range = document.createRange();
+        range.selectNodeContents(element);
+        return {text: [...element.children].map((c) => c.textContent).join('\t') || element.textContent,
+                fontSize: parseFloat(getComputedStyle(element).fontSize),
+                boxes: [...range.getClientRects()].map(box)};
+      });
+    const live = document.querySelector('#words [aria-live]');
+    return {lines, shownIn: box(words.getBoundingClientRect()), window: {width: innerWidth, height: innerHeight},
+            game: box(document.getElementById('screen').getBoundingClientRect()),
+            buttons: [...document.querySelectorAll('.pad button')].map((b) => box(b.getBoundingClientRect()))
+              .filter((b) => b.right > b.left),
+            live: live && live.textContent,
+            font: [...document.fonts].some((f) => f.family === 'quorvane-words' && f.status === 'loaded'),
+            fontFamily: getComputedStyle(words).fontFamily};
+  });
+}
+
+function overlap(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Each of `texts` shows as a line of page text a player can read: at least 14 CSS px, inside
+// the window and the box that shows it, clear of every button; in portrait clear of the game,
+// in landscape over none of the game's rows above `coverFrom` (on the street the player's
+// feet stand on row 328; a list or a title is all words).
+const FEET = 329;
+function expectReadable(seen, texts, layout, coverFrom, what) {
+  const fail = (text) => {
+    throw new Failure(what + ': ' + text + ' ' + JSON.stringify(seen));
+  };
+  if (!seen.font || !/quorvane-words/.test(seen.fontFamily)) fail('the words are not in the game\'s font');
+  const allowed = seen.game.top + (seen.game.bottom - seen.game.top) * coverFrom / H;
+  for (const text of texts) {
+    const line = seen.lines.find((l) => l.text === text);
+    if (!line) fail('"' + text + '" is not shown');
+    if (line.fontSize < 14) fail('"' + text + '" is smaller than 14 px');
+    for (const b of line.boxes) {
+      if (b.left < 0 || b.top < 0 || b.right > seen.window.width || b.bottom > seen.window.height ||
+          b.left < seen.shownIn.left || b.top < seen.shownIn.top || b.right > seen.shownIn.right + 0.5 ||
+          b.bottom > seen.shownIn.bottom + 0.5) {
+        fail('"' + text + '" is not all in view');
+      }
+      if (seen.buttons.some((button) => overlap(b, button))) fail('"' + text + '" lies over a button');
+      if (layout === 'portrait' && overlap(b, seen.game)) fail('"' + text + '" lies over the game');
+      if (layout === 'landscape' && overlap(b, seen.game) && b.top < allowed) {
+        fail('"' + text + '" covers the game above row ' + coverFrom);
+      }
+    }
+  }
+}
+
+// The page with the game's own text hook held back, so that only the test tells it what the
+// game shows: window.quorvaneShowGameText.
+function holdBackGameText() {
+  let module;
+  const ignore = () => {};
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    // The game's script sets Module again, as it found it.
+    set: (value) => {
+      module = value;
+      if (module.onGameText === ignore) return;
+      window.quorvaneShowGameText = module.onGameText;
+      module.onGameText = ignore;
+    },
+  });
+}
+
+// The game's words as page text on every touch layout and on a small desktop, from what the
+// game hands over: readable where the game draws them too small, the words printed on its
+// pictures from the media generator's table, what a picture of the whole screen hides left
+// out, a line gone when the game stops showing it, and a live region that hears the prompt
+// and the cards but not the clock.
+async function gameWords({engine, url, args}) {
+  const table = JSON.parse(fs.readFileSync(path.join(args.site, 'pictureWords.json'), 'utf8')).pictures;
+  const pictureRows = (name) => table[name].rows.filter((row) => row.text).map((row) => row.text.join('\t'));
+  const screens = [['phone portrait', PHONE_PORTRAIT, 'portrait'], ['phone landscape', PHONE_LANDSCAPE, 'landscape'],
+                   ['tablet', TABLET, 'portrait'], ['small laptop', {width: 1024, height: 600}, 'beside']];
+  for (const [name, viewport, layout] of screens) {
+    const page = await engine.open(url, viewport, [holdBackGameText]);
+    await waitUntil(name + ': the first frame', async () => (await pageState(page)).flips > 0);
+    const show = (shown) => page.evaluate((s) => window.quorvaneShowGameText(s), shown);
+    const seenAfter = async (shown) => {
+      await show(shown);
+      return waitUntil(name + ': the game\'s words in its font', async () => {
+        const seen = await wordsSeen(page);
+        return seen.font && seen.lines.length && seen;
+      });
+    };
+    if ((await pageState(page)).layout !== layout) throw new Failure(name + ': not laid out as ' + layout);
+
+    let seen = await seenAfter(SHOWN.street);
+    expectReadable(seen, [STATUS, '$20.00', 'Press A to wait for the bus.'], layout, FEET, name + ', on the street');
+    if (!seen.live.includes('Press A to wait for the bus.') || seen.live.includes(STATUS)) {
+      throw new Failure(name + ': the live region holds ' + JSON.stringify(seen.live));
+    }
+    seen = await seenAfter(SHOWN.card);
+    expectReadable(seen, [CHALLENGE, ...pictureRows('randenc.bmp'), 'No action for A key.'], layout, FEET,
+                   name + ', in a battle of wits');
+    seen = await seenAfter(SHOWN.list);
+    expectReadable(seen, [...ERRANDS, ...pictureRows('mail.bmp'), SUBWAY_PROMPT], layout, 0, name + ', the list');
+    if (seen.lines.some((l) => /EXIT|^Red Hook$/.test(l.text) || l.text === CHALLENGE)) {
+      throw new Failure(name + ': words hidden under the list still show ' + JSON.stringify(seen.lines));
+    }
+    seen = await seenAfter(SHOWN.title);
+    expectReadable(seen, pictureRows('titlescreen.bmp'), layout, 0, name + ', the title');
+    if (seen.lines.length !== pictureRows('titlescreen.bmp').length) {
+      throw new Failure(name + ': on the title the page shows ' + JSON.stringify(seen.lines));
+    }
+
+    // The clock ticks, the money changes: nothing for a screen reader. A new prompt is.
+    await show(SHOWN.street);
+    const announced = await page.evaluate(async (next, prompt) => {
+      const changes = [];
+      const live = document.querySelector('#words [aria-live]');
+      const observer = new MutationObserver((records) => changes.push(...records.map((r) => r.type)));
+      observer.observe(live, {subtree: true, childList: true, characterData: true});
+      const shown = (status, prompt, money) => next.map((item) =>
+        ({...item, text: {message1: status, message2: prompt, money}[item.slot] || item.text}));
+      window.quorvaneShowGameText(shown('Currently in Little Andorra at 11:06', 'Press A to wait for the bus.', '$18.00'));
+      await new Promise((resolve) => setTimeout(resolve));
+      const ticks = changes.length;
+      window.quorvaneShowGameText(shown('Currently in Little Andorra at 11:06', prompt, '$18.00'));
+      await new Promise((resolve) => setTimeout(resolve));
+      observer.disconnect();
+      return {ticks, prompt: changes.length - ticks, status: document.getElementById('status').textContent};
+    }, SHOWN.street, 'Press A to enter the subway.');
+    if (announced.ticks !== 0 || announced.prompt === 0 || !announced.status.endsWith('11:06')) {
+      throw new Failure(name + ': the live region changed ' + JSON.stringify(announced) +
+                        ' times for the clock, or not for a new prompt');
+    }
+    const named = await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      return [canvas.getAttribute('role'), canvas.getAttribute('aria-label')];
+    });
+    if (named[0] !== 'application' || !named[1]) throw new Failure(name + ': the game is named ' + named);
+    expectNoErrors(page.errors);
+    await page.close();
+  }
+}
+
+// A first visit downloads every file of the site once: the page, the game's code and media,
+// and what the service worker keeps for offline (from the HTTP cache the page filled).
+async function oneDownload({engine, url, native, host}) {
+  host.requests = [];
+  const page = await engine.open(url, {width: 900, height: 700}, []);
+  await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  await waitUntil('the offline copy', () => page.evaluate(async () =>
+    (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
+  const counts = {};
+  for (const name of host.requests) counts[name] = (counts[name] || 0) + 1;
+  host.requests = null;
+  const again = Object.entries(counts).filter(([, count]) => count > 1);
+  if (again.length) throw new Failure('a first visit downloads ' + JSON.stringify(again) + ' (times)');
+  expectNoErrors(page.errors);
+  await page.close();
+}
+
 // The site with one file changed, and its service worker written anew by the build's tool.
 function nextVersion(args) {
   const next = path.join(args.work, 'site-next');
@@ -935,8 +1144,9 @@ async function main() {
   const host = await serve(site);
   const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   const cases = [['a day', aDay], ['keys left to the page', keysLeftToThePage], ['layouts', layouts],
-                 ['a day by touch', aDayByTouch],
-                 ['a day by controller', aDayByController], ['offline', offline], ['size', size],
+                 ['the game\'s words', gameWords], ['a day by touch', aDayByTouch],
+                 ['a day by controller', aDayByController], ['one download', oneDownload],
+                 ['offline', offline], ['size', size],
                  ['missing title', missingTitle], ['refused font', refusedFont]];
   let passed = 0;
   let failed = 0;

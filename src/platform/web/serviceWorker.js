@@ -16,9 +16,10 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// The file as listed, from the HTTP cache if it holds this version, else from the host.
+// The file as listed: what the HTTP cache holds of it, however old (the page has just
+// downloaded every file it uses), if that is this version, else from the host.
 async function fetchChecked(path) {
-  for (const mode of ['default', 'reload']) {
+  for (const mode of ['force-cache', 'reload']) {
     const response = await fetch(path, {cache: mode});
     if (!response.ok) continue;
     const body = await response.clone().arrayBuffer();
