@@ -14,7 +14,9 @@
 //   engine.open(url, viewport, scripts)  a page of its own (no cache, worker or storage
 //                           shared with another) at `viewport` ({width, height} in CSS px, and
 //                           where the engine emulates devices deviceScaleFactor, isMobile,
-//                           hasTouch, isLandscape), with `scripts` run before the page's own
+//                           hasTouch, isLandscape, and where engine.safeAreas is true the
+//                           screen's unsafe edges safeArea: {left, top, right, bottom}), with
+//                           `scripts` run before the page's own
 //   engine.close()
 //   page.errors             what went wrong on the page: errors, console errors, failed requests
 //   page.setViewport(viewport), page.evaluate(fn, ...args), page.reload(), page.close()
@@ -493,16 +495,17 @@ async function shoot(page, work, name) {
   await page.screenshot(path.join(work, 'layouts', name + '.png'));
 }
 
-// The figures every layout must meet, and those of its kind of screen.
-function expectLayout(seen, what) {
+// The figures every layout must meet, and those of its kind of screen. The game and the
+// buttons keep out of the screen's unsafe edges (`safeArea`, none by default).
+function expectLayout(seen, what, {left = 0, top = 0, right = 0, bottom = 0} = {}) {
   const fail = (text) => {
     throw new Failure(what + ': ' + text + ' ' + JSON.stringify(seen));
   };
   const game = seen.game;
+  const outside = (b) => b.left < left || b.top < top || b.right > seen.width - right ||
+                         b.bottom > seen.height - bottom;
   if (seen.scrollWidth > seen.width || seen.scrollHeight > seen.height) fail('the page scrolls');
-  if (game.left < 0 || game.top < 0 || game.right > seen.width || game.bottom > seen.height) {
-    fail('the game runs off the page');
-  }
+  if (outside(game)) fail('the game runs off the page or into its unsafe edges');
   if (Math.abs(game.width * 3 - game.height * 4) > 4 || seen.rendering !== 'pixelated') {
     fail('the game is not shown at 4:3 with sharp pixels');
   }
@@ -516,8 +519,8 @@ function expectLayout(seen, what) {
   if (names.length !== BUTTON_NAMES.length) fail('the touch buttons shown are ' + names);
   for (const [name, b] of Object.entries(seen.buttons)) {
     if (b.width < 48 || b.height < 48) fail('the button ' + name + ' is smaller than a thumb');
-    if (b.x < 0 || b.y < 0 || b.x + b.width > seen.width || b.y + b.height > seen.height) {
-      fail('the button ' + name + ' is off the page');
+    if (outside({left: b.x, top: b.y, right: b.x + b.width, bottom: b.y + b.height})) {
+      fail('the button ' + name + ' is off the page or in its unsafe edges');
     }
     const left = ['LEFT', 'RIGHT', 'UP'].includes(name);
     const placed = seen.layout === 'portrait' ? b.y >= game.bottom :
@@ -539,6 +542,10 @@ async function layouts({engine, url, args}) {
   const devices = [
     ['phone portrait', PHONE_PORTRAIT, (s) => s.game.width >= 0.95 * s.width, noFullscreen],
     ['phone landscape', PHONE_LANDSCAPE, (s) => s.game.height >= 0.85 * s.height],
+    // An iPhone's notch and rounded corners, turned to landscape.
+    ...(engine.safeAreas ? [['notched phone landscape',
+                             {...PHONE_LANDSCAPE, safeArea: {left: 47, right: 47, top: 0, bottom: 21}},
+                             (s) => s.game.height >= 0.85 * s.height]] : []),
     ['tablet', TABLET, (s) => s.layout === 'portrait'],
     ['short desktop', {width: 1280, height: 600}, legendBesideOrFolded],
     ['small laptop', {width: 1024, height: 600}, legendBesideOrFolded],
@@ -552,7 +559,7 @@ async function layouts({engine, url, args}) {
     await waitUntil(name + ': the first frame', async () => (await pageState(page)).flips > 0);
     await shoot(page, args.work, name.replace(' ', '-'));
     const seen = await pageLayout(page);
-    expectLayout(seen, name);
+    expectLayout(seen, name, viewport.safeArea);
     if (!fits(seen)) throw new Failure(name + ': the game does not fill its room ' + JSON.stringify(seen));
     console.log(name + ' (' + seen.width + ' x ' + seen.height + ' CSS px, ' +
                 seen.ratio + ' device px each): ' + seen.layout + ', the game ' +

@@ -1,7 +1,8 @@
 'use strict';
 // Chromium (Debian's, headless) through puppeteer-core over the DevTools protocol: device
-// emulation, real touch events (Input.dispatchTouchEvent), offline mode and the browser's
-// verdict on installing the page. See browser_test.js for the interface.
+// emulation with a screen's unsafe edges, real touch events (Input.dispatchTouchEvent),
+// offline mode and the browser's verdict on installing the page. See browser_test.js for the
+// interface.
 
 const fs = require('fs');
 const os = require('os');
@@ -114,12 +115,30 @@ async function start({driver}) {
            '--disable-component-update', '--disable-sync', '--no-first-run',
            '--user-data-dir=' + profile],
   });
+  // Chromium 156 now and then answers the request for a new context with "Session with given
+  // id not found" (one in ten or twenty, also with nothing else running); the next request
+  // gets it.
+  const newContext = async () => {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await browser.createBrowserContext();
+      } catch (error) {
+        if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
+      }
+    }
+  };
   return {
+    safeAreas: true,
     // Each page in a browser context of its own: no cache, worker or storage shared.
-    async open(url, viewport, scripts) {
-      const context = await browser.createBrowserContext();
+    async open(url, {safeArea, ...viewport}, scripts) {
+      const context = await newContext();
       const page = new ChromiumPage(context, await context.newPage());
       await page.setViewport(viewport);
+      if (safeArea) {
+        // The override lasts as long as the session that set it.
+        page.session = await page.page.target().createCDPSession();
+        await page.session.send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea});
+      }
       for (const script of scripts) await page.page.evaluateOnNewDocument(script);
       await page.page.goto(url);
       return page;
