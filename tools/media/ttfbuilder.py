@@ -14,8 +14,7 @@ from fontTools.ttLib import newTable
 from fontTools.ttLib.tables import ttProgram
 
 UNITS_PER_EM = 1024
-PIXELS_PER_EM = 8
-UNIT = UNITS_PER_EM // PIXELS_PER_EM  # font units per pixel
+UNIT = UNITS_PER_EM // 8  # font units per pixel
 
 FAMILY = "PF Ronda Seven"
 STYLE = "Regular"

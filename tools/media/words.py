@@ -11,15 +11,13 @@ the game drew before it is then hidden):
                                                        at the largest lettering scale among them
     {"slot": "mission1"}                               where the game draws that text line
 
-and the font's pixel grid, so that the page can show its text in the same font at a whole
-multiple of its size. Lettering that is scenery (store signs, adverts, the HUD's key hints)
+and the file name of the font, which the page takes from the media to show its text in the
+game's own lettering. Lettering that is scenery (store signs, adverts, the HUD's key hints)
 is not among a picture's words (`Canvas.text(..., words=False)`).
 """
 
 import json
 
-import glyphtable
-import ttfbuilder
 from canvas import KEY
 
 SCREEN_SIZE = (640, 480)
@@ -48,12 +46,8 @@ def covers_the_screen(canvas):
 
 def table(drawn):
     """The JSON text of the table, one picture and one row a line, for pictures with words."""
-    glyphs = glyphtable.load()
     pictures = [(name, canvas) for name, canvas in drawn if canvas.words]
-    out = ["{", '  "font": %s,' % json.dumps(FONT_FILE),
-           '  "pixelsPerEm": %d,' % ttfbuilder.PIXELS_PER_EM,
-           '  "lineHeight": %d,' % glyphs.line_height,
-           '  "pictures": {']
+    out = ["{", '  "font": %s,' % json.dumps(FONT_FILE), '  "pictures": {']
     for i, (name, canvas) in enumerate(pictures):
         lines = rows(canvas)
         out.append('    %s: {"covers": %s, "rows": [' % (

@@ -22,10 +22,7 @@
   // The game's picture, in game pixels: the canvas's own size.
   var gameWidth = canvas.width;
   var gameHeight = canvas.height;
-  // The game's words are shown at two CSS px per pixel of its font: capitals 14 CSS px
-  // high, as large as a phone's smallest comfortable text, and every pixel whole.
-  var FONT_SCALE = 2;
-  // Where they show, they have room at least for the status line and a prompt of two lines.
+  // Where the game's words show, they have room at least for the status line and a prompt of two lines.
   var WORDS_LEAST_LINES = 3;
   // A desktop shows them where a game pixel is smaller than this many CSS px.
   var WORDS_BELOW_CSS_PX = 1.5;
@@ -92,12 +89,15 @@
   }
 
   // The least height of the words where they show: WORDS_LEAST_LINES lines and the box.
+  var wordsLeastHeight = null;
   function wordsLeast() {
-    var style = getComputedStyle(words);
-    var lines = parseFloat(style.lineHeight) || parseFloat(style.fontSize) * 1.2;
-    return Math.ceil(WORDS_LEAST_LINES * lines + parseFloat(style.paddingTop) +
-                     parseFloat(style.paddingBottom) + parseFloat(style.borderTopWidth) +
-                     parseFloat(style.borderBottomWidth));
+    if (wordsLeastHeight === null) {
+      var style = getComputedStyle(words);
+      wordsLeastHeight = Math.ceil(WORDS_LEAST_LINES * parseFloat(style.lineHeight) +
+                                   parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) +
+                                   parseFloat(style.borderTopWidth) + parseFloat(style.borderBottomWidth));
+    }
+    return wordsLeastHeight;
   }
 
   // In landscape the words lie over the foot of the game, as wide as the game and at most as
@@ -203,17 +203,13 @@
     });
   }
 
-  // The table of the pictures' words, and the game's font from the media as a web font, at
-  // whole multiples of its pixel grid.
+  // The table of the pictures' words, and the game's font from the media as a web font.
   function loadWords(media) {
     fetch('pictureWords.json').then(function(response) {
       if (!response.ok) throw new Error('pictureWords.json: ' + response.status);
       return response.json();
     }).then(function(table) {
       pictureWords = table;
-      words.style.fontSize = table.pixelsPerEm * FONT_SCALE + 'px';
-      words.style.lineHeight = table.lineHeight * FONT_SCALE + 'px';
-      layOut();
       showGameText(shownLast);
       return media.then(function(buffer) {
         var font = mediaFile(buffer, table.font);
