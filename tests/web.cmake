@@ -31,4 +31,11 @@ if(NOT QUORVANE_SANITIZE)
                              TIMEOUT 600 SKIP_RETURN_CODE 77
                              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
     endforeach()
+
+    # One run keeps the first-frame benchmark (make web-bench) working; it checks no figure.
+    add_test(NAME web.first_frame_bench
+             COMMAND node ${PROJECT_SOURCE_DIR}/bench/webFirstFrame.js
+                     --driver ${QUORVANE_WEB_TEST_DIR}/driver --site ${QUORVANE_WEB_TEST_DIR}/build/site --runs 1)
+    set_tests_properties(web.first_frame_bench PROPERTIES FIXTURES_REQUIRED "web_site;web_driver"
+                         TIMEOUT 300 SKIP_RETURN_CODE 77)
 endif()
