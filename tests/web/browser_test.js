@@ -981,7 +981,8 @@ async function gameWords({engine, url, args}) {
 }
 
 // A first visit downloads every file of the site once: the page, the game's code and media,
-// and what the service worker keeps for offline (from the HTTP cache the page filled).
+// and what the service worker keeps for offline (what the page hands it, or from the HTTP
+// cache). The page's address and index.html are one file.
 async function oneDownload({engine, url, native, host}) {
   host.requests = [];
   const page = await engine.open(url, {width: 900, height: 700}, []);
@@ -989,7 +990,7 @@ async function oneDownload({engine, url, native, host}) {
   await waitUntil('the offline copy', () => page.evaluate(async () =>
     (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
   const counts = {};
-  for (const name of host.requests) counts[name] = (counts[name] || 0) + 1;
+  for (const name of host.requests.map((n) => n === '/' ? '/index.html' : n)) counts[name] = (counts[name] || 0) + 1;
   host.requests = null;
   const again = Object.entries(counts).filter(([, count]) => count > 1);
   if (again.length) throw new Failure('a first visit downloads ' + JSON.stringify(again) + ' (times)');

@@ -26,6 +26,8 @@
   var WORDS_LEAST_LINES = 3;
   // A desktop shows them where a game pixel is smaller than this many CSS px.
   var WORDS_BELOW_CSS_PX = 1.5;
+  // The cache in which a first visit hands its downloads to the offline copy (serviceWorker.js).
+  var HANDED_OVER = 'quorvane-downloaded';
 
   // Device pixels per game pixel for a room of width x height CSS px: the largest whole
   // number that fits, sharp and even; where that leaves more than a quarter of the room
@@ -205,7 +207,7 @@
 
   // The table of the pictures' words, and the game's font from the media as a web font.
   function loadWords(media) {
-    fetch('pictureWords.json').then(function(response) {
+    downloads['pictureWords.json'].response.then(function(response) {
       if (!response.ok) throw new Error('pictureWords.json: ' + response.status);
       return response.json();
     }).then(function(table) {
@@ -291,9 +293,25 @@
   }
 
   // The offline copy: the worker of this version once the game runs, so that it costs the
-  // first frame nothing.
+  // first frame nothing. On a first visit the page hands it what it has downloaded, in a
+  // cache that the worker empties once it is installed; otherwise the copies go.
   function keepOfflineCopy() {
-    if (navigator.serviceWorker) navigator.serviceWorker.register('serviceWorker.js').catch(function() {});
+    var workers = navigator.serviceWorker;
+    if (!workers) return;
+    var copies = Object.keys(downloads).map(function(name) {
+      return downloads[name].copy.then(function(copy) { return copy && [name, copy]; });
+    });
+    Object.keys(downloads).forEach(function(name) { downloads[name].copy = null; });
+    workers.getRegistration().then(function(registration) {
+      if (registration || !window.caches) return;
+      return Promise.all([caches.open(HANDED_OVER), Promise.all(copies)]).then(function(got) {
+        return Promise.all(got[1].filter(Boolean).map(function(file) {
+          return got[0].put(file[0], file[1]);
+        }));
+      });
+    }).catch(function() {}).then(function() {
+      return workers.register('serviceWorker.js');
+    }).catch(function() {});
   }
 
   window.Module = {
@@ -323,7 +341,7 @@
     // The game's code from the download index.html started, compiled while it arrives
     // where the host says it is WebAssembly.
     instantiateWasm: function(imports, receiveInstance) {
-      downloads.wasm.then(function(response) {
+      downloads['quorvane.wasm'].response.then(function(response) {
         if (!response.ok) throw new Error('quorvane.wasm: ' + response.status);
         if (WebAssembly.instantiateStreaming &&
             /^application\/wasm\b/.test(response.headers.get('Content-Type'))) {
@@ -347,7 +365,7 @@
   // The pictures and the font, as one gzip stream (a tenth of the bytes of the files
   // themselves, on any host), unpacked while the game's code loads (mediaPack.js).
   function unpackMedia() {
-    return downloads.media.then(function(response) {
+    return downloads['quorvane.media'].response.then(function(response) {
       if (!response.ok) throw new Error('quorvane.media: ' + response.status);
       return response.arrayBuffer();
     }).then(function(packed) {
@@ -362,9 +380,7 @@
   function loadGame() {
     var media = window.Module.media = unpackMedia();
     loadWords(media);
-    var script = document.createElement('script');
-    script.src = 'quorvane.js';
-    document.body.appendChild(script);
+    window.quorvaneRun('quorvane.js');
   }
 
   // A newer version that a worker has already cached takes over before the game loads,

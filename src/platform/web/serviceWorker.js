@@ -11,17 +11,23 @@
 
 const FILES = '@SITE_FILES@';
 const CACHE = 'quorvane-@SITE_VERSION@';
+// What the page downloaded on a first visit, handed over to the worker (page.js).
+const HANDED_OVER = 'quorvane-downloaded';
 
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (b) => b.toString(16).padStart(2, '0')).join('');
 }
 
-// The file as listed: what the HTTP cache holds of it, however old (the page has just
-// downloaded every file it uses), if that is this version, else from the host.
-async function fetchChecked(path) {
-  for (const mode of ['force-cache', 'reload']) {
-    const response = await fetch(path, {cache: mode});
-    if (!response.ok) continue;
+// The file as listed, from where the page may already have it: what the page handed over,
+// what the HTTP cache holds of it, however old (index.html as the page's own address), if
+// that is this version, else from the host.
+async function fetchChecked(path, handedOver) {
+  const tries = [() => handedOver.match(path),
+                 () => fetch(path === 'index.html' ? './' : path, {cache: 'force-cache'}),
+                 () => fetch(path, {cache: 'reload'})];
+  for (const attempt of tries) {
+    const response = await attempt();
+    if (!response || !response.ok) continue;
     const body = await response.clone().arrayBuffer();
     if (hex(await crypto.subtle.digest('SHA-256', body)) === FILES[path]) return response;
   }
@@ -30,13 +36,14 @@ async function fetchChecked(path) {
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
-    const responses = await Promise.all(Object.keys(FILES).map(fetchChecked));
+    const handedOver = await caches.open(HANDED_OVER);
+    const responses = await Promise.all(Object.keys(FILES).map((path) => fetchChecked(path, handedOver)));
     const cache = await caches.open(CACHE);
     await Promise.all(Object.keys(FILES).map((path, i) => cache.put(path, responses[i])));
   })().catch(async (error) => {
     await caches.delete(CACHE);
     throw error;
-  }));
+  }).finally(() => caches.delete(HANDED_OVER)));
 });
 
 self.addEventListener('activate', (event) => {
