@@ -203,6 +203,7 @@
     Object.keys(kept).forEach(function(key) {
       said.removeChild(kept[key]);
     });
+    words.classList.toggle('empty', !shown.status && !shown.money && !shown.rows.length);
   }
 
   // The table of the pictures' words, and the game's font from the media as a web font.
