@@ -57,13 +57,13 @@
     root.style.setProperty('--words-least', wordsLeast() + 'px');
     var legendOpen = legend.open;
     legend.open = false;
-    var layout, scale, showWords;
+    var layout, scale, withWords;
     if (touch) {
       // The words below the game in portrait, over its foot in landscape.
       layout = width > height ? 'landscape' : 'portrait';
       var room = roomIn(layout, layout === 'portrait');
       scale = scaleFor(room.width, room.height, ratio, true);
-      showWords = true;
+      withWords = true;
     } else {
       // Beside the game where that costs no scale step, else folded below it; the words
       // where the game's own are small, beside the game or in the room it leaves below.
@@ -73,14 +73,14 @@
       var belowScale = scaleFor(below.width, below.height, ratio, false);
       layout = besideScale >= belowScale ? 'beside' : 'below';
       scale = Math.max(besideScale, belowScale);
-      showWords = scale / ratio < WORDS_BELOW_CSS_PX &&
+      withWords = scale / ratio < WORDS_BELOW_CSS_PX &&
                   (layout === 'beside' || below.height - gameHeight * scale / ratio >=
                    parseFloat(getComputedStyle(main).rowGap) + wordsLeast());
     }
     if (layout !== page.layout) legendOpen = layout === 'beside';
-    root.className = layout + (showWords ? ' words' : '');
+    root.className = layout + (withWords ? ' words' : '');
     page.layout = layout;
-    page.words = showWords;
+    page.words = withWords;
     canvas.style.width = Math.floor(gameWidth * scale) / ratio + 'px';
     canvas.style.height = Math.floor(gameHeight * scale) / ratio + 'px';
     placeWords(layout);
