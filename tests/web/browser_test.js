@@ -1013,8 +1013,9 @@ function nextVersion(args) {
 async function offline({engine, url, native, args, host}) {
   const page = await engine.open(url, {width: 900, height: 700}, []);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  // The page registers the worker once it has handed it the first visit's downloads.
   await waitUntil('the offline copy', () => page.evaluate(async () =>
-    (await navigator.serviceWorker.getRegistration()).active?.state === 'activated'));
+    (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
   // Installable: the manifest, its icons and the worker as the browser requires them.
   if (page.installabilityErrors) {
     const installabilityErrors = await page.installabilityErrors();
