@@ -156,7 +156,7 @@ class Canvas:
         return Canvas.wrap(self.image.crop((x, y, x + w, y + h)), inside)
 
     def mirrored(self):
-        """The picture mirrored; lettering mirrored is no longer words to read."""
+        """The picture mirrored, without words: mirrored lettering is not read."""
         return Canvas.wrap(self.image.transpose(Image.FLIP_LEFT_RIGHT))
 
     def copy(self):
