@@ -46,6 +46,10 @@
 //                    game, the pictures' words from the generator's table, and a live region
 //                    that hears the prompt and not the clock (the test hands the page the
 //                    game's text itself, the game's own hook held back)
+//   the game's words by touch  what the game hands the page itself, on a phone in portrait
+//                    and landscape and on a tablet: a tap on A with no pause leaves the title
+//                    every time, the street's lines as the desktop game draws them and the
+//                    errands readable as page text, the prompt in the live region
 //   a day by touch   real touches on a phone: the credits after a tap with no pause, RIGHT
 //                    held while A is tapped, a finger sliding from LEFT to RIGHT, a turn to
 //                    landscape, the list, 1 held until the day ends; no zoom, scroll or menu;
@@ -980,6 +984,50 @@ async function gameWords({engine, url, args}) {
   }
 }
 
+// The game's words as the game itself hands them over, by touch on a phone in portrait and in
+// landscape and on a tablet: a tap on A with no pause between touch and lift leaves the title,
+// every time; on the street the status, prompt and money lines the game draws show as page
+// text a player can read, the prompt and the money as the desktop game draws them in that
+// frame of the same day, and the live region holds the prompt; after UP, the errands too.
+async function wordsByTouch({engine, url, native}) {
+  const street = {};
+  for (const line of native.streetText) street[line.slot] = line.text;
+  const screens = [['phone portrait', PHONE_PORTRAIT, 'portrait'], ['phone landscape', PHONE_LANDSCAPE, 'landscape'],
+                   ['tablet', TABLET, 'portrait']];
+  for (const [name, viewport, layout] of screens) {
+    const page = await engine.open(url, viewport, [seedTheDay, recordGameText]);
+    await waitUntilShows(page, native.title, [0, H], name + ': the title screen');
+    const a = await page.buttonBox('A');
+    await page.touchDown(1, a.x + a.width / 2, a.y + a.height / 2);
+    await page.touchUp(1);
+    await waitUntilShows(page, native.street, TOP_BAND, name + ': the street after a quick tap on A', 5000);
+    // What the page shows against what the game told it last: the same moment.
+    const showing = async (slots) => {
+      const told = await lastTexts(page);
+      const seen = await wordsSeen(page);
+      const texts = slots.map((slot) => told[slot]);
+      return texts.every((text) => text && seen.lines.some((line) => line.text === text)) && {told, seen, texts};
+    };
+    let now = await waitUntil(name + ': the street\'s words on the page', () => showing(['message1', 'message2', 'money']));
+    expectReadable(now.seen, now.texts, layout, FEET, name + ', on the street');
+    if (now.told.message2 !== street.message2 || now.told.money !== street.money) {
+      throw new Failure(name + ': on the street the page shows ' + JSON.stringify(now.told) +
+                        ', the desktop game draws ' + JSON.stringify(street));
+    }
+    if (!now.seen.live.includes(street.message2)) {
+      throw new Failure(name + ': the live region holds ' + JSON.stringify(now.seen.live));
+    }
+    // UP once the game takes keys again after A (its cooldown of 10 frames).
+    await sleep(500);
+    await new Fingers(page).tap(1, 'UP');
+    await waitUntilShows(page, native.mail, MAIL_TOP_BAND, name + ': the list of errands after UP');
+    now = await waitUntil(name + ': the errands on the page', () => showing(['mission1', 'mission2', 'mission3']));
+    expectReadable(now.seen, now.texts, layout, 0, name + ', the list');
+    expectNoErrors(page.errors);
+    await page.close();
+  }
+}
+
 // A first visit downloads every file of the site once: the page, the game's code and media,
 // and what the service worker keeps for offline (what the page hands it, or from the HTTP
 // cache). The page's address and index.html are one file.
@@ -1153,7 +1201,8 @@ async function main() {
   const host = await serve(site);
   const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   const cases = [['a day', aDay], ['keys left to the page', keysLeftToThePage], ['layouts', layouts],
-                 ['the game\'s words', gameWords], ['a day by touch', aDayByTouch],
+                 ['the game\'s words', gameWords], ['the game\'s words by touch', wordsByTouch],
+                 ['a day by touch', aDayByTouch],
                  ['a day by controller', aDayByController], ['one download', oneDownload],
                  ['offline', offline], ['size', size],
                  ['missing title', missingTitle], ['refused font', refusedFont]];
