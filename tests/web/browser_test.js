@@ -826,10 +826,13 @@ const SHOWN = {
   street: [...street(), ...hud(STATUS, 'Press A to wait for the bus.', '$20.00')],
   card: [...street({picture: 'randenc.bmp'}, {slot: 'encounter', text: CHALLENGE}),
          ...hud(STATUS, 'No action for A key.', '$18.00')],
-  list: [{picture: 'bg.bmp'}, {picture: 'subwaystation.bmp'}, {slot: 'mission1', text: 'Red Hook'},
-         {picture: 'mail.bmp'}, {picture: 'signs.bmp'},
-         ...ERRANDS.map((text, i) => ({slot: 'mission' + (i + 1), text})),
-         ...hud(STATUS, SUBWAY_PROMPT, '$20.00')],
+  // The list over a battle of wits, and over a station with the subway's long prompt.
+  list: [...street({picture: 'randenc.bmp'}, {slot: 'encounter', text: CHALLENGE}, {picture: 'mail.bmp'},
+                   ...ERRANDS.map((text, i) => ({slot: 'mission' + (i + 1), text}))),
+         ...hud(STATUS, 'No action for A key.', '$18.00')],
+  listInStation: [{picture: 'bg.bmp'}, {picture: 'subwaystation.bmp'}, {slot: 'mission1', text: 'Red Hook'},
+                  {picture: 'mail.bmp'}, ...ERRANDS.map((text, i) => ({slot: 'mission' + (i + 1), text})),
+                  ...hud(STATUS, SUBWAY_PROMPT, '$20.00')],
   title: [{picture: 'titlescreen.bmp'}],
 };
 
@@ -942,10 +945,18 @@ async function gameWords({engine, url, args}) {
     seen = await seenAfter(SHOWN.card);
     expectReadable(seen, [CHALLENGE, ...pictureRows('randenc.bmp'), 'No action for A key.'], layout, FEET,
                    name + ', in a battle of wits');
+    // All of the list; what it hides (the card, the station) left out; over a station, with
+    // the longest prompt, at least the errands and the prompt in view.
     seen = await seenAfter(SHOWN.list);
-    expectReadable(seen, [...ERRANDS, ...pictureRows('mail.bmp'), SUBWAY_PROMPT], layout, 0, name + ', the list');
-    if (seen.lines.some((l) => /EXIT|^Red Hook$/.test(l.text) || l.text === CHALLENGE)) {
-      throw new Failure(name + ': words hidden under the list still show ' + JSON.stringify(seen.lines));
+    expectReadable(seen, [...ERRANDS, ...pictureRows('mail.bmp'), 'No action for A key.'], layout, 0,
+                   name + ', the list');
+    seen = await seenAfter(SHOWN.listInStation);
+    expectReadable(seen, [...ERRANDS, SUBWAY_PROMPT], layout, 0, name + ', the list in a station');
+    for (const hidden of [SHOWN.list, SHOWN.listInStation]) {
+      seen = await seenAfter(hidden);
+      if (seen.lines.some((l) => /EXIT|Battle of wits|^Red Hook$/.test(l.text) || l.text === CHALLENGE)) {
+        throw new Failure(name + ': words hidden under the list still show ' + JSON.stringify(seen.lines));
+      }
     }
     seen = await seenAfter(SHOWN.title);
     expectReadable(seen, pictureRows('titlescreen.bmp'), layout, 0, name + ', the title');
