@@ -7,8 +7,8 @@
 //   node tests/web/browser_test.js --engine chromium --site DIR --driver DIR
 //                                  --native-frames BINARY --work DIR --site-tool site.py
 //
-// The cases are written once, against what every engine's module (chromium.js, named by
-// --engine) gives:
+// The cases are written once, against what every engine's module (chromium.js, firefox.js,
+// named by --engine) gives:
 //   start({driver, work})   the browser started, as an engine; or, where this machine has
 //                           no such browser, a string that says so (the test is skipped)
 //   engine.open(url, viewport, scripts)  a page of its own (no cache, worker or storage
@@ -54,7 +54,7 @@ const fs = require('fs');
 const path = require('path');
 const {serve} = require('./host.js');
 
-const ENGINES = ['chromium'];
+const ENGINES = ['chromium', 'firefox'];
 const W = 640;
 const H = 480;
 // ctest's SKIP_RETURN_CODE for this test.
@@ -66,7 +66,7 @@ const BUILDING_BAND = [78, 150];
 const IDLE_AT = [312, 235];
 const MAIL_TOP_BAND = [0, 59];
 
-// The game's keys as Chromium's keyboard sends them (`a day` holds the two to that).
+// The game's keys as a keyboard sends them (`a day` holds the two to that).
 const KEYBOARD = {
   LEFT: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
   RIGHT: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
@@ -551,22 +551,24 @@ async function aDayByTouch({engine, url, native}) {
   const fingers = new Fingers(page);
 
   // Nothing but the game answers a finger: no double-tap zoom, no scroll, no menu.
-  const middle = await page.evaluate(() => {
-    const box = document.getElementById('screen').getBoundingClientRect();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  const box = await page.evaluate(() => {
+    const {left, top, width, height} = document.getElementById('screen').getBoundingClientRect();
+    return {left, top, width, height};
   });
+  const middle = {x: box.left + box.width / 2, y: box.top + box.height / 2};
   for (let i = 0; i < 2; i++) {
     await page.touchDown(9, middle.x, middle.y);
     await page.touchUp(9);
   }
-  await page.touchDown(9, middle.x, middle.y);
-  for (let y = middle.y; y >= middle.y - 200; y -= 40) await page.touchMove(9, middle.x - 60, y);
+  // A swipe up the game, from its bottom to its top.
+  await page.touchDown(9, middle.x, box.top + box.height - 8);
+  for (let y = box.top + box.height - 48; y > box.top; y -= 40) await page.touchMove(9, middle.x - 60, y);
   await page.touchUp(9);
   const still = await page.evaluate(() => {
     const menu = (element) => !element.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));
     return {zoom: visualViewport.scale, x: scrollX, y: scrollY, selection: String(getSelection()),
             menus: menu(document.getElementById('screen')) && menu(document.querySelector('.pad button')),
-            selectable: getComputedStyle(document.body).userSelect};
+            selectable: getComputedStyle(document.documentElement).userSelect};
   });
   if (still.zoom !== 1 || still.x !== 0 || still.y !== 0 || still.selection || !still.menus ||
       still.selectable !== 'none') {

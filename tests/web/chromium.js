@@ -1,54 +1,20 @@
 'use strict';
 // Chromium (Debian's, headless) through puppeteer-core over the DevTools protocol: device
-// emulation, real touch events (Input.dispatchTouchEvent), offline mode and the browser's
-// verdict on installing the page. See browser_test.js for the interface.
+// emulation, real touch events (Input.dispatchTouchEvent) and the browser's verdict on
+// installing the page. See browser_test.js for the interface.
 
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {PuppeteerPage} = require('./puppeteerPage.js');
 
 const BROWSER = '/usr/bin/chromium';
 
-class ChromiumPage {
+class ChromiumPage extends PuppeteerPage {
   constructor(context, page) {
-    this.context = context;
-    this.page = page;
-    this.errors = [];
+    super(context, page);
     // The fingers on the screen, by id: every touch event names them all.
     this.points = new Map();
-    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push('console error: ' + message.text());
-    });
-    page.on('requestfailed', (request) => this.errors.push('request failed: ' + request.url()));
-  }
-
-  setViewport(viewport) {
-    return this.page.setViewport(viewport);
-  }
-
-  evaluate(fn, ...args) {
-    return this.page.evaluate(fn, ...args);
-  }
-
-  keyDown(key) {
-    return this.page.keyboard.down(key);
-  }
-
-  keyUp(key) {
-    return this.page.keyboard.up(key);
-  }
-
-  click(selector) {
-    return this.page.click(selector);
-  }
-
-  async buttonBox(name) {
-    const button = await this.page.$('aria/' + name + '[role="button"]');
-    if (!button) return null;
-    const box = await button.boundingBox();
-    await button.dispose();
-    return box;
   }
 
   async touch(type, touchPoints) {
@@ -70,23 +36,6 @@ class ChromiumPage {
     const point = this.points.get(finger);
     this.points.delete(finger);
     return this.touch('touchEnd', [point]);
-  }
-
-  screenshot(file) {
-    return this.page.screenshot({path: file});
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  close() {
-    return this.context.close();
-  }
-
-  // The browser's network off (the host answers nothing as well).
-  setOffline(offline) {
-    return this.page.setOfflineMode(offline);
   }
 
   // Why the browser would not install the page; a context of its own counts as private
@@ -115,15 +64,7 @@ async function start({driver}) {
            '--user-data-dir=' + profile],
   });
   return {
-    // Each page in a browser context of its own: no cache, worker or storage shared.
-    async open(url, viewport, scripts) {
-      const context = await browser.createBrowserContext();
-      const page = new ChromiumPage(context, await context.newPage());
-      await page.setViewport(viewport);
-      for (const script of scripts) await page.page.evaluateOnNewDocument(script);
-      await page.page.goto(url);
-      return page;
-    },
+    open: (url, viewport, scripts) => ChromiumPage.open(browser, url, viewport, scripts),
     async close() {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});
