@@ -4,19 +4,21 @@
 // run is held pixel for pixel against the frame the desktop game draws
 // (quorvane_native_frames).
 //
-//   node tests/web/browser_test.js --engine chromium --site DIR --driver DIR
+//   node tests/web/browser_test.js --engine chromium|firefox|webkit --site DIR --driver DIR
 //                                  --native-frames BINARY --work DIR --site-tool site.py
+//                                  [--cases 'a day,offline']
 //
 // The cases are written once, against what every engine's module (chromium.js, firefox.js,
-// named by --engine) gives:
-//   start({driver, work})   the browser started, as an engine; or, where this machine has
+// webkit.js, named by --engine) gives:
+//   start({driver, host})   the browser started, as an engine; or, where this machine has
 //                           no such browser, a string that says so (the test is skipped)
+//   engine.fingers          how many fingers its touches can hold down at once
 //   engine.open(url, viewport, scripts)  a page of its own (no cache, worker or storage
 //                           shared with another) at `viewport` ({width, height} in CSS px, and
 //                           where the engine emulates devices deviceScaleFactor, isMobile,
 //                           hasTouch, isLandscape), with `scripts` run before the page's own
 //   engine.close()
-//   page.errors             what went wrong on the page: errors, console errors, failed requests
+//   page.errors()           what went wrong on the page: errors, console errors, failed requests
 //   page.setViewport(viewport), page.evaluate(fn, ...args), page.reload(), page.close()
 //   page.keyDown(key), page.keyUp(key)  a key by its KeyboardEvent.key ('ArrowUp', 'a', '1')
 //   page.click(selector)
@@ -25,24 +27,30 @@
 //   page.screenshot(file)   a PNG of the page as shown
 // and where the engine's driver can: page.setOffline(on), page.installabilityErrors().
 //
-// Cases:
+// Cases, in every engine:
 //   a day            focus and scale on load, and again on resizes; title and credits; play
 //                    with the HUD; a walk that scrolls the street and stops when the page
 //                    loses focus; arrows that do not scroll the page; the list of errands;
 //                    skipping errands until the money is gone; the end of the day; about 30
 //                    frames a second; a new day; the key events a keyboard sends
-//   layouts          phone portrait and landscape, tablet and desktop (device emulation):
-//                    the game's size and place, the touch buttons' names, sizes and places,
-//                    the legend, the fullscreen button, nothing that scrolls
-//   a day by touch   real touches (Input.dispatchTouchEvent) on a phone: the credits, RIGHT
-//                    held while A is tapped, a finger sliding from LEFT to RIGHT, a turn to
-//                    landscape, the list, 1 held until the day ends; exactly the keyboard's
-//                    key events; no zoom, scroll or menu; the screen kept on (refused here)
+//   layouts          phone portrait and landscape, tablet and desktop: the game's size and
+//                    place, the touch buttons' names, sizes and places, the legend, the
+//                    fullscreen button, nothing that scrolls (WebKit emulates no device: the
+//                    window has the size, one device pixel per CSS pixel, and a script gives
+//                    the page a touch screen)
+//   a day by touch   touches on a phone's buttons: the credits, RIGHT held while A is tapped
+//                    (where the engine holds two fingers at once), a finger sliding from LEFT
+//                    to RIGHT, a turn to landscape, the list, 1 held until the day ends;
+//                    exactly the keyboard's key events; no zoom, scroll or menu; the screen
+//                    kept on (refused here). Real touch events in Chromium (DevTools'
+//                    Input.dispatchTouchEvent) and Firefox (WebDriver BiDi touch pointers);
+//                    in WebKit the pointer events its driver makes of touches, one finger
 //   a day by controller  a scripted standard-mapping controller connected after load: A,
 //                    the stick's dead zone, the d-pad, a disconnect, a key held on the
 //                    keyboard and the controller at once, UP, the face buttons
-//   offline          after one visit the game starts with the network off; a new version of
-//                    the site replaces the old one as a whole
+//   offline          after one visit the game starts with the host silent and, where the
+//                    driver can, the browser's network off; a new version of the site replaces
+//                    the old one as a whole; in Chromium, the browser would install the page
 //   size             the site's files, uncompressed, at most 1 MB
 //   missing title    with the title picture gone the game draws nothing there and plays on
 //   refused font     when the browser cannot load the font, the page says so and no game runs
@@ -54,7 +62,7 @@ const fs = require('fs');
 const path = require('path');
 const {serve} = require('./host.js');
 
-const ENGINES = ['chromium', 'firefox'];
+const ENGINES = ['chromium', 'firefox', 'webkit'];
 const W = 640;
 const H = 480;
 // ctest's SKIP_RETURN_CODE for this test.
@@ -336,8 +344,11 @@ async function aDay({engine, url, native}) {
   console.log('while playing: ' + pacing.fps.toFixed(1) + ' frames a second, ' +
               pacing.median.toFixed(1) + ' ms from flip to flip (median), the slowest ' +
               pacing.slowest.toFixed(1) + ' ms');
-  if (pacing.fps < 27 || pacing.fps > 31) {
-    throw new Failure('the game ran at ' + pacing.fps.toFixed(1) + ' frames a second');
+  // The game's own pace is 30 frames a second: the usual time from flip to flip, which the
+  // pauses of a busy machine (three browsers side by side on two cores) leave as it is.
+  const pace = 1000 / pacing.median;
+  if (pace < 27 || pace > 31) {
+    throw new Failure('the game ran at ' + pace.toFixed(1) + ' frames a second (from the median time from flip to flip)');
   }
 
   await waitUntil('the offer of a new day', async () =>
@@ -353,7 +364,7 @@ async function aDay({engine, url, native}) {
   await page.click('#notice button');
   await waitUntil('the title screen of a new day', async () =>
     (await pageState(page)).flips > 0 && shows(page, native.title));
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -369,7 +380,8 @@ function recordKeys() {
 // Takes the key events logged since the last call and holds them to `expected`, a list of
 // ['down' or 'up', key name].
 async function expectKeyEvents(page, expected, what) {
-  const got = await page.evaluate(() => window.quorvaneKeyLog.splice(0));
+  const got = (await page.evaluate(() => window.quorvaneKeyLog.splice(0)))
+    .map(({type, key, code, keyCode}) => ({type, key, code, keyCode}));
   const want = expected.map(([type, name]) => ({type: 'key' + type, ...KEYBOARD[name]}));
   if (JSON.stringify(got) !== JSON.stringify(want)) {
     throw new Failure(what + ': the game got the key events ' + JSON.stringify(got) +
@@ -473,7 +485,7 @@ async function layouts({engine, url, args}) {
       await page.click('#fullscreen');
       await waitUntil('fullscreen', () => page.evaluate(() => document.fullscreenElement !== null));
     }
-    expectNoErrors(page.errors);
+    expectNoErrors(await page.errors());
     await page.close();
   }
 }
@@ -566,9 +578,11 @@ async function aDayByTouch({engine, url, native}) {
   await page.touchUp(9);
   const still = await page.evaluate(() => {
     const menu = (element) => !element.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));
+    // WebKit knows the property by its prefixed name only.
+    const style = getComputedStyle(document.documentElement);
     return {zoom: visualViewport.scale, x: scrollX, y: scrollY, selection: String(getSelection()),
             menus: menu(document.getElementById('screen')) && menu(document.querySelector('.pad button')),
-            selectable: getComputedStyle(document.documentElement).userSelect};
+            selectable: style.userSelect ?? style.webkitUserSelect};
   });
   if (still.zoom !== 1 || still.x !== 0 || still.y !== 0 || still.selection || !still.menus ||
       still.selectable !== 'none') {
@@ -577,21 +591,28 @@ async function aDayByTouch({engine, url, native}) {
 
   await fingers.tap(1, 'UP');
   await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped');
-  // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
-  // until RIGHT is let go.
-  await fingers.down(1, 'RIGHT');
-  // Held until it counts: the credits take no key for a moment after they open.
-  await fingers.down(2, 'A');
-  await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
-  await fingers.up(2);
-  const sprite = native.playerIdle;
-  const walked = await capture(page, BUILDING_BAND);
-  await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
-    !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
-  await fingers.up(1);
-  await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
-  await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'RIGHT'], ['down', 'A'], ['up', 'A'],
-                               ['up', 'RIGHT']], 'UP, then RIGHT held while A is tapped');
+  if (engine.fingers > 1) {
+    // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
+    // until RIGHT is let go.
+    await fingers.down(1, 'RIGHT');
+    // Held until it counts: the credits take no key for a moment after they open.
+    await fingers.down(2, 'A');
+    await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
+    await fingers.up(2);
+    const sprite = native.playerIdle;
+    const walked = await capture(page, BUILDING_BAND);
+    await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
+      !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
+    await fingers.up(1);
+    await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
+    await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'RIGHT'], ['down', 'A'], ['up', 'A'],
+                                 ['up', 'RIGHT']], 'UP, then RIGHT held while A is tapped');
+  } else {
+    await fingers.down(1, 'A');
+    await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is held');
+    await fingers.up(1);
+    await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'A'], ['up', 'A']], 'UP, then A');
+  }
   // A finger sliding from LEFT to RIGHT lets go of LEFT and holds RIGHT.
   await expectWalkAndStop(page, native, async () => {
     await fingers.down(1, 'LEFT');
@@ -622,7 +643,7 @@ async function aDayByTouch({engine, url, native}) {
   if (!(await page.evaluate(() => window.quorvaneWakeLockAsked))) {
     throw new Failure('the page did not ask to keep the screen on');
   }
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -698,7 +719,7 @@ async function aDayByController({engine, url, native}) {
                                ['down', 'UP'], ['up', 'UP'],
                                ['down', '2'], ['up', '2'], ['down', '3'], ['up', '3'],
                                ['down', '1'], ['up', '1']], 'the controller');
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -759,7 +780,7 @@ async function offline({engine, url, native, args, host}) {
     host.root = path.resolve(args.site);
     host.offline = false;
   }
-  expectNoErrors(page.errors.filter((e) => !/^request failed/.test(e)));
+  expectNoErrors((await page.errors()).filter((e) => !/^request failed/.test(e)));
   await page.close();
 }
 
@@ -797,7 +818,7 @@ async function missingTitle({engine, url, native}) {
   const frame = await capture(page);
   if (frame.some((value) => value !== 0)) throw new Failure('without its picture the title is not black');
   await holdUntilShows(page, 'a', native.street, TOP_BAND, 'the street with its HUD');
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -818,28 +839,29 @@ async function refusedFont({engine, url}) {
   if (!/font media\/pf_ronda_seven\.ttf could not be loaded/.test(seen.text) || seen.fault !== 'fault') {
     throw new Failure('without its font the page says ' + JSON.stringify(seen.text));
   }
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
 async function main() {
   const args = parseArgs(process.argv);
-  const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver),
-                                                                  work: args.work});
+  const site = path.resolve(args.site);
+  const host = await serve(site);
+  const url = 'http://127.0.0.1:' + host.server.address().port + '/';
+  const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver), host});
   if (typeof engine === 'string') {
     console.log('skipped: ' + engine);
+    host.server.close();
     process.exitCode = SKIPPED;
     return;
   }
-  const site = path.resolve(args.site);
   fs.mkdirSync(args.work, {recursive: true});
   fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
   const native = nativeFrames(args['native-frames'], args.work);
-  const host = await serve(site);
-  const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   const cases = [['a day', aDay], ['layouts', layouts], ['a day by touch', aDayByTouch],
                  ['a day by controller', aDayByController], ['offline', offline], ['size', size],
-                 ['missing title', missingTitle], ['refused font', refusedFont]];
+                 ['missing title', missingTitle], ['refused font', refusedFont]]
+    .filter(([name]) => !args.cases || args.cases.split(',').includes(name));
   let passed = 0;
   let failed = 0;
   try {

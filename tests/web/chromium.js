@@ -64,6 +64,8 @@ async function start({driver}) {
            '--user-data-dir=' + profile],
   });
   return {
+    // Touch points as many as a phone has.
+    fingers: 10,
     open: (url, viewport, scripts) => ChromiumPage.open(browser, url, viewport, scripts),
     async close() {
       await browser.close();

@@ -48,6 +48,7 @@ async function start({driver}) {
   const desktop = await launch({});
   let touchScreen = null;
   return {
+    fingers: TOUCH_SCREEN['dom.maxtouchpoints.testing.value'],
     async open(url, viewport, scripts) {
       if (viewport.hasTouch && !touchScreen) touchScreen = await launch(TOUCH_SCREEN);
       return FirefoxPage.open(viewport.hasTouch ? touchScreen : desktop, url, viewport, scripts);

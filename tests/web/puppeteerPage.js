@@ -6,12 +6,16 @@ class PuppeteerPage {
   constructor(context, page) {
     this.context = context;
     this.page = page;
-    this.errors = [];
-    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
+    this.problems = [];
+    page.on('pageerror', (error) => this.problems.push('page error: ' + error.message));
     page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push('console error: ' + message.text());
+      if (message.type() === 'error') this.problems.push('console error: ' + message.text());
     });
-    page.on('requestfailed', (request) => this.errors.push('request failed: ' + request.url()));
+    page.on('requestfailed', (request) => this.problems.push('request failed: ' + request.url()));
+  }
+
+  async errors() {
+    return this.problems;
   }
 
   // A page of a browser context of its own, with `scripts` run before the page's own.
