@@ -866,13 +866,15 @@ async function main() {
   let failed = 0;
   try {
     for (const [name, run] of cases) {
+      const started = Date.now();
+      const took = () => ' (' + ((Date.now() - started) / 1000).toFixed(1) + ' s)';
       try {
         await run({engine, url, native, args, host});
-        console.log('ok - ' + name);
+        console.log('ok - ' + name + took());
         passed++;
       } catch (error) {
         if (!(error instanceof Failure)) throw error;
-        console.log('FAIL - ' + name + ': ' + error.message);
+        console.log('FAIL - ' + name + took() + ': ' + error.message);
         failed++;
       }
     }
