@@ -58,6 +58,7 @@
 // Each layout's screenshot is kept in WORK/layouts/ when a case fails.
 
 const childProcess = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./host.js');
@@ -185,9 +186,22 @@ function difference(got, want, width) {
   return {count, first};
 }
 
-async function shows(page, frame, band = [0, H]) {
-  const got = await capture(page, band);
-  return difference(got, rows(frame, band), W).count === 0;
+// Whether rows y0..y1 of what the game drew equal the frame's: their SHA-256 taken in the
+// page, so that a check, made many times a second while a test waits, moves 64 characters
+// rather than the pixels.
+async function shows(page, frame, [y0, y1] = [0, H]) {
+  const got = await page.evaluate(async (y0, y1, W) => {
+    const rgba = document.getElementById('screen').getContext('2d').getImageData(0, y0, W, y1 - y0).data;
+    const rgb = new Uint8Array((rgba.length / 4) * 3);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+      rgb[j] = rgba[i];
+      rgb[j + 1] = rgba[i + 1];
+      rgb[j + 2] = rgba[i + 2];
+    }
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+    return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
+  }, y0, y1, W);
+  return got === crypto.createHash('sha256').update(rows(frame, [y0, y1])).digest('hex');
 }
 
 async function expectShows(page, frame, band, what) {
@@ -618,6 +632,8 @@ async function aDayByTouch({engine, url, native}) {
     await fingers.down(1, 'LEFT');
     await sleep(150);
     await fingers.slide(1, 'RIGHT');
+    // On RIGHT long enough for the game to see it: the street scrolled already, to the left.
+    await sleep(150);
   }, () => fingers.up(1), 'a finger sliding from LEFT to RIGHT');
   await expectKeyEvents(page, [['down', 'LEFT'], ['up', 'LEFT'], ['down', 'RIGHT'], ['up', 'RIGHT']],
                         'a slide from LEFT to RIGHT');
@@ -739,7 +755,7 @@ async function offline({engine, url, native, args, host}) {
   const page = await engine.open(url, {width: 900, height: 700}, []);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   await waitUntil('the offline copy', () => page.evaluate(async () =>
-    (await navigator.serviceWorker.getRegistration()).active?.state === 'activated'));
+    (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
   // Installable: the manifest, its icons and the worker as the browser requires them.
   if (page.installabilityErrors) {
     const installabilityErrors = await page.installabilityErrors();
@@ -764,7 +780,7 @@ async function offline({engine, url, native, args, host}) {
     // runs the new version, all of it.
     await page.reload();
     await waitUntil('the new version to be cached', () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null));
+      !!(await navigator.serviceWorker.getRegistration())?.waiting));
     await page.reload();
     await waitUntil('the new version to run', () => page.evaluate(() =>
       window.quorvaneSiteVersion === 'next' && window.quorvanePage.flips > 0));
