@@ -186,11 +186,13 @@ function difference(got, want, width) {
   return {count, first};
 }
 
-// Whether rows y0..y1 of what the game drew equal the frame's: their SHA-256 taken in the
-// page, so that a check, made many times a second while a test waits, moves 64 characters
-// rather than the pixels.
-async function shows(page, frame, [y0, y1] = [0, H]) {
-  const got = await page.evaluate(async (y0, y1, W) => {
+// In the page: the SHA-256 of rows y0..y1 of what the game drew, once they have `want` or
+// `timeoutMs` has passed, looked at each time the game flips a frame. A wait in the page
+// lets go of a held key within a frame of the screen it waited for, however slow the
+// driver's round trips (a key held 10 frames repeats), and moves 64 characters instead of
+// the pixels.
+async function digestOnceItIs(want, y0, y1, W, timeoutMs) {
+  const digest = async () => {
     const rgba = document.getElementById('screen').getContext('2d').getImageData(0, y0, W, y1 - y0).data;
     const rgb = new Uint8Array((rgba.length / 4) * 3);
     for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
@@ -198,10 +200,32 @@ async function shows(page, frame, [y0, y1] = [0, H]) {
       rgb[j + 1] = rgba[i + 1];
       rgb[j + 2] = rgba[i + 2];
     }
-    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
-    return Array.from(digest, (b) => b.toString(16).padStart(2, '0')).join('');
-  }, y0, y1, W);
-  return got === crypto.createHash('sha256').update(rows(frame, [y0, y1])).digest('hex');
+    const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+    return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+  };
+  const deadline = performance.now() + timeoutMs;
+  let seenFlips = null;
+  let got = null;
+  for (;;) {
+    const flips = window.quorvanePage ? window.quorvanePage.flips : 0;
+    if (flips !== seenFlips) {
+      seenFlips = flips;
+      got = await digest();
+      if (got === want) return got;
+    }
+    if (performance.now() >= deadline) return got;
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+}
+
+function digestOf(frame, band) {
+  return crypto.createHash('sha256').update(rows(frame, band)).digest('hex');
+}
+
+// Whether rows y0..y1 of what the game drew equal the frame's, now.
+async function shows(page, frame, [y0, y1] = [0, H]) {
+  const want = digestOf(frame, [y0, y1]);
+  return (await page.evaluate(digestOnceItIs, want, y0, y1, W, 0)) === want;
 }
 
 async function expectShows(page, frame, band, what) {
@@ -215,9 +239,13 @@ async function expectShows(page, frame, band, what) {
 
 // Waits until the screen equals the desktop's frame (within `band`); if it never does, says
 // how it differs.
-async function waitUntilShows(page, frame, band, what, timeoutMs) {
+async function waitUntilShows(page, frame, band, what, timeoutMs = 30000) {
+  const want = digestOf(frame, band);
+  const deadline = Date.now() + timeoutMs;
   try {
-    await waitUntil(what, () => shows(page, frame, band), timeoutMs);
+    await waitUntil(what, async () => (await page.evaluate(digestOnceItIs, want, band[0], band[1], W,
+                                                           Math.max(0, deadline - Date.now()))) === want,
+                    timeoutMs);
   } catch (error) {
     if (error instanceof Failure) await expectShows(page, frame, band, what);
     throw error;

@@ -253,7 +253,9 @@ async function start({driver, host}) {
   fs.writeFileSync(path.join(config, 'gtk-3.0', 'gtk.css'), SMALL_WIDGETS);
   const xvfb = await startXvfb();
   const webDriver = await startDriver(xvfb.display, config);
-  const capabilities = {browserName: 'MiniBrowser',
+  // A page that never finishes loading fails its case within a minute; a script may wait in
+  // the page for as long as a case waits for a screen (the end of a day: a minute).
+  const capabilities = {browserName: 'MiniBrowser', timeouts: {pageLoad: 60000, script: 90000},
                         'webkitgtk:browserOptions': {binary: browser, args: ['--automation']}};
   return {
     fingers: 1,
