@@ -1,15 +1,17 @@
 # The targets Quorvane::SDL (SDL 1.2) and Quorvane::SDL_ttf (SDL_ttf 2.0) that the game links.
 if(EMSCRIPTEN)
-    # The browser build uses Emscripten's own JavaScript SDL and SDL_ttf, with the web layer
-    # of src/platform/web/ over them (cmake/Web.cmake); the host's libraries do not apply.
+    # The browser build runs on an SDL 1.2 and SDL_ttf of its own (src/platform/web/sdl/): its
+    # headers come first on the include path, its calls are linked in, and Emscripten's
+    # JavaScript SDL is neither searched nor linked (-sUSE_SDL=0; and cmake/Web.cmake).
     set(QUORVANE_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web)
-    add_library(Quorvane::SDL INTERFACE IMPORTED)
-    # The compile step asks for SDL too: Debian 13's Emscripten (3.1.69) puts its SDL 1.2
-    # headers on the include path only then; Debian 12's (3.1.6) takes the option as well.
-    set_target_properties(Quorvane::SDL PROPERTIES
-        INTERFACE_COMPILE_OPTIONS "-sUSE_SDL=1;SHELL:-include ${QUORVANE_WEB_DIR}/sdlCompat.h"
-        INTERFACE_LINK_OPTIONS "SHELL:--js-library ${QUORVANE_WEB_DIR}/sdlWeb.js")
-    add_library(Quorvane::SDL_ttf INTERFACE IMPORTED)
+    file(GLOB QUORVANE_WEB_SDL_SOURCES CONFIGURE_DEPENDS ${QUORVANE_WEB_DIR}/sdl/*.cpp)
+    add_library(quorvane_web_sdl STATIC ${QUORVANE_WEB_SDL_SOURCES})
+    target_include_directories(quorvane_web_sdl BEFORE PUBLIC ${QUORVANE_WEB_DIR}/sdl)
+    target_include_directories(quorvane_web_sdl PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_compile_options(quorvane_web_sdl PUBLIC -sUSE_SDL=0 PRIVATE ${QUORVANE_WARNINGS})
+    target_link_libraries(quorvane_web_sdl PRIVATE quorvane_web_portable)
+    add_library(Quorvane::SDL ALIAS quorvane_web_sdl)
+    add_library(Quorvane::SDL_ttf ALIAS quorvane_web_sdl)
     return()
 endif()
 

@@ -7,22 +7,24 @@ set(QUORVANE_SITE_TOOL /usr/bin/python3 ${QUORVANE_WEB_DIR}/site.py)
 # the media were packed must go.
 file(REMOVE ${QUORVANE_SITE_DIR}/quorvane.data)
 
-add_executable(quorvane ${QUORVANE_WEB_DIR}/webEntry.cpp)
+add_executable(quorvane ${QUORVANE_WEB_DIR}/webEntry.cpp ${QUORVANE_WEB_DIR}/gameText.cpp)
 target_link_libraries(quorvane PRIVATE quorvane_core)
-# SDL_Delay and the font loading wait for the browser (ASYNCIFY); the media come packed
-# (mediaPack.js) and the pictures are decoded by the browser as they are unpacked
-# (--use-preload-plugins).
+# Only the project's own JavaScript beside Emscripten's core libraries (no JavaScript SDL, no
+# Asyncify: nothing waits); the media come packed and the fonts become the page's web fonts
+# before the game starts (mediaPack.js); the page's touch buttons reach quorvaneTouchKey.
 target_link_options(quorvane PRIVATE
-    -sASYNCIFY
-    "SHELL:-sASYNCIFY_IMPORTS=['TTF_OpenFont']"
+    -sAUTO_JS_LIBRARIES=0
+    -sUSE_SDL=0
     -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     -sFORCE_FILESYSTEM=1
-    "SHELL:--pre-js ${QUORVANE_WEB_DIR}/mediaPack.js"
-    --use-preload-plugins)
+    "SHELL:-sEXPORTED_FUNCTIONS=['_main','_quorvaneTouchKey']"
+    "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+    "SHELL:--js-library ${QUORVANE_WEB_DIR}/webLibrary.js"
+    "SHELL:--pre-js ${QUORVANE_WEB_DIR}/mediaPack.js")
 set_target_properties(quorvane PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${QUORVANE_SITE_DIR}
-    LINK_DEPENDS "${QUORVANE_WEB_DIR}/sdlWeb.js;${QUORVANE_WEB_DIR}/mediaPack.js")
+    LINK_DEPENDS "${QUORVANE_WEB_DIR}/webLibrary.js;${QUORVANE_WEB_DIR}/mediaPack.js")
 
 # The media the game reads (cmake/MediaFiles.cmake), packed.
 add_custom_command(OUTPUT ${QUORVANE_SITE_DIR}/quorvane.media

@@ -126,9 +126,9 @@ void drawImage(int x, int y, SDL_Surface* source, SDL_Surface* destination, SDL_
 
 void cleanUp() {
     releaseImages();
-    for (SDL_Surface** slot : textSlots) {
-        SDL_FreeSurface(*slot);
-        *slot = nullptr;
+    for (const TextSlot& slot : textSlots) {
+        SDL_FreeSurface(*slot.surface);
+        *slot.surface = nullptr;
     }
     if (font != nullptr) {
         TTF_CloseFont(font);

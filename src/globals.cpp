@@ -69,6 +69,8 @@ const ImageFile imageFiles[IMAGE_COUNT] = {
     {"media/gameover.bmp", &gameover},
 };
 
-SDL_Surface** const textSlots[TEXT_SLOT_COUNT] = {
-    &message1,         &message2,         &moneyDisp,      &mission1textDisp,
-    &mission2textDisp, &mission3textDisp, &randencTextDisp};
+const TextSlot textSlots[TEXT_SLOT_COUNT] = {
+    {"message1", &message1},         {"message2", &message2},
+    {"money", &moneyDisp},           {"mission1", &mission1textDisp},
+    {"mission2", &mission2textDisp}, {"mission3", &mission3textDisp},
+    {"encounter", &randencTextDisp}};

@@ -61,5 +61,11 @@ extern const ImageFile imageFiles[IMAGE_COUNT];
 const char* const FONT_FILE = "media/pf_ronda_seven.ttf";
 const int FONT_POINT_SIZE = 8;
 
+// A text surface the game renders into, by its name (the browser build tells the page what
+// each one says).
+struct TextSlot {
+    const char* name;
+    SDL_Surface** surface;
+};
 const int TEXT_SLOT_COUNT = 7;
-extern SDL_Surface** const textSlots[TEXT_SLOT_COUNT];
+extern const TextSlot textSlots[TEXT_SLOT_COUNT];

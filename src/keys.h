@@ -14,6 +14,16 @@ const int KEY_1 = SDLK_1;
 const int KEY_2 = SDLK_2;
 const int KEY_3 = SDLK_3;
 
+// The game's keys by name: the web page's touch buttons carry these names, and in the browser
+// the game takes these keys (and the arrows) from the page.
+struct NamedKey {
+    const char* name;
+    int key;
+};
+const NamedKey GAME_KEYS[] = {{"LEFT", KEY_LEFT}, {"RIGHT", KEY_RIGHT}, {"UP", KEY_UP},
+                              {"A", KEY_A},       {"1", KEY_1},         {"2", KEY_2},
+                              {"3", KEY_3}};
+
 // The number of entries of a snapshot, for snapshots made by hand.
 const int KEY_SNAPSHOT_SIZE = SDLK_LAST;
 

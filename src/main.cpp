@@ -73,15 +73,12 @@ void updatePlaying(PlayState& state, int dayClockMs) {
 // Returns 1 when the display cannot be flipped, 0 when a quit was requested.
 int runFrameLoop(PlayState& state) {
     while (!state.quitRequested) {
-        // One reading of the clock starts the frame's stopwatch and is the day clock's now.
-        const Uint32 now = SDL_GetTicks();
-        state.frameTimer.start(now);
-        if (!runFrame(state, SDL_GetKeyState(nullptr), now)) {
+        const LoopPass pass = runLoopPass(state);
+        if (!pass.flipped) {
             return 1;
         }
-        const int delay = frameDelay(state.frameTimer.getTicks());
-        if (delay > 0) {
-            SDL_Delay(static_cast<Uint32>(delay));
+        if (pass.delayMs > 0) {
+            SDL_Delay(static_cast<Uint32>(pass.delayMs));
         }
     }
     return 0;
@@ -168,17 +165,35 @@ int frameDelay(int elapsed) {
     return elapsed < FRAME_MS ? FRAME_MS - elapsed : 0;
 }
 
-int SDL_main(int /*argc*/, char* /*argv*/[]) {
+bool startGame(PlayState& state) {
     srand(static_cast<unsigned>(time(nullptr)));
-    // Starts with the key cooldown at 0, no quit requested and both stopwatches at tick 0.
-    auto state = std::make_unique<PlayState>();
     if (!init()) {
-        return 1;
+        return false;
     }
     if (!loadFiles()) {
+        return false;
+    }
+    setUpPlayState(state);
+    return true;
+}
+
+LoopPass runLoopPass(PlayState& state) {
+    // One reading of the clock starts the frame's stopwatch and is the day clock's now.
+    const Uint32 now = SDL_GetTicks();
+    state.frameTimer.start(now);
+    LoopPass pass;
+    pass.flipped = runFrame(state, SDL_GetKeyState(nullptr), now);
+    pass.elapsedMs = state.frameTimer.getTicks();
+    pass.delayMs = frameDelay(pass.elapsedMs);
+    return pass;
+}
+
+int SDL_main(int /*argc*/, char* /*argv*/[]) {
+    // Starts with the key cooldown at 0, no quit requested and both stopwatches at tick 0.
+    auto state = std::make_unique<PlayState>();
+    if (!startGame(*state)) {
         return 1;
     }
-    setUpPlayState(*state);
     if (runFrameLoop(*state) != 0) {
         return 1;
     }

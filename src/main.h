@@ -12,6 +12,11 @@ extern "C" int SDL_main(int argc, char* argv[]);
 void setUpClips(SDL_Rect* clips, int count, int width, int height);
 void setUpClipsSigns(SDL_Rect* clips, int count, int width, int height);
 
+// Start-up: seeds rand() from the clock, starts SDL, opens the window, loads the media and sets
+// up the play state (setUpPlayState). False when the game cannot start: no display to show it
+// on, or no font.
+bool startGame(PlayState& state);
+
 // Start-up after the media: clip tables, sign offsets, names, districts, city, first
 // errands. Draws its random numbers in that order from the already seeded rand().
 void setUpPlayState(PlayState& state);
@@ -28,3 +33,12 @@ bool runFrame(PlayState& state, KeySnapshot keys, Uint32 now);
 
 // How long to sleep after a frame whose work took `elapsed` ms.
 int frameDelay(int elapsed);
+
+// One pass of the frame loop: the clock read once, the frame run on the keyboard's snapshot, and
+// how long it took and the loop waits before the next pass.
+struct LoopPass {
+    bool flipped = false;
+    int elapsedMs = 0;
+    int delayMs = 0;
+};
+LoopPass runLoopPass(PlayState& state);

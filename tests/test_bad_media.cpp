@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "damagedBitmaps.h"
 #include "functions.h"
 #include "gameDriver.h"
 #include "globals.h"
@@ -24,11 +25,6 @@ namespace {
 
 const int BMP_WIDTH = 40;
 const int BMP_HEIGHT = 30;
-// Where the parts of a BMP written by SDL start: file header, info header, pixel rows.
-const std::size_t INFO_HEADER_AT = 14;
-const std::size_t WIDTH_AT = 18;
-const std::size_t HEIGHT_AT = 22;
-const std::size_t PIXELS_OFFSET_AT = 10;
 
 class BadMediaTest : public ::testing::Test {
   protected:
@@ -73,12 +69,6 @@ class BadMediaTest : public ::testing::Test {
         return path.string();
     }
 
-    static void putLittleEndian32(std::string& bytes, std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i) {
-            bytes[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    }
-
     // Whether every pixel of the screen is `colour`.
     static bool screenIsAll(Uint32 colour) {
         SDL_LockSurface(screen);
@@ -103,36 +93,8 @@ TEST_F(BadMediaTest, DamagedBitmapLoadsAsNoPictureAndDrawsNothing) {
     EXPECT_EQ(intact->h, BMP_HEIGHT);
     SDL_FreeSurface(intact);
 
-    struct Case {
-        std::string what;
-        std::string bytes;
-    };
-    std::vector<Case> cases;
-    const std::size_t pixelsAt = 54;
-    for (std::size_t cut :
-         {std::size_t{0}, std::size_t{1}, std::size_t{2}, INFO_HEADER_AT, std::size_t{30}, pixelsAt,
-          pixelsAt + BMP_WIDTH * 3 + 1, validBmp.size() / 2, validBmp.size() - 1}) {
-        cases.push_back({"cut after " + std::to_string(cut) + " bytes", validBmp.substr(0, cut)});
-    }
-    std::string wrongMagic = validBmp;
-    wrongMagic[0] = 'X';
-    cases.push_back({"wrong magic", wrongMagic});
-    std::string huge = validBmp;
-    putLittleEndian32(huge, WIDTH_AT, 1000000);
-    putLittleEndian32(huge, HEIGHT_AT, 1000000);
-    cases.push_back({"claims 1000000 x 1000000 pixels", huge});
-    std::string hugeWidth = validBmp;
-    putLittleEndian32(hugeWidth, WIDTH_AT, 0x7FFFFFFF);
-    cases.push_back({"claims a width of 2^31 - 1", hugeWidth});
-    std::string tallest = validBmp;
-    putLittleEndian32(tallest, HEIGHT_AT, 0x80000000u);
-    cases.push_back({"claims a height of -2^31", tallest});
-    std::string pixelsPastTheEnd = validBmp;
-    putLittleEndian32(pixelsPastTheEnd, PIXELS_OFFSET_AT, 0x7FFFFFF0);
-    cases.push_back({"pixels start past the end of the file", pixelsPastTheEnd});
-
     const Uint32 backdrop = SDL_MapRGB(screen->format, 0, 90, 60);
-    for (const Case& c : cases) {
+    for (const DamagedFile& c : damagedBitmaps(validBmp, BMP_WIDTH)) {
         SCOPED_TRACE(c.what);
         SDL_Surface* loaded = loadImage(writeFile(dir / "damaged.bmp", c.bytes).c_str());
         SDL_FillRect(screen, nullptr, backdrop);
@@ -153,7 +115,7 @@ TEST_F(BadMediaTest, GamePlaysOnWithEveryPictureDamaged) {
     std::string wrongMagic = validBmp;
     wrongMagic[1] = 'X';
     const std::string damages[] = {validBmp.substr(0, validBmp.size() / 2),
-                                   validBmp.substr(0, INFO_HEADER_AT), wrongMagic, ""};
+                                   validBmp.substr(0, BMP_INFO_HEADER_AT), wrongMagic, ""};
     int next = 0;
     for (const ImageFile& image : imageFiles) {
         writeFile(dir / image.path, damages[next++ % 4]);

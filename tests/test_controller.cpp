@@ -21,14 +21,12 @@
 
 namespace {
 
-const int GAME_KEYS[] = {KEY_UP, KEY_LEFT, KEY_RIGHT, KEY_A, KEY_1, KEY_2, KEY_3};
-
 // The game keys held in a snapshot.
 std::set<int> heldGameKeys(KeySnapshot keys) {
     std::set<int> found;
-    for (int key : GAME_KEYS) {
-        if (held(keys, key)) {
-            found.insert(key);
+    for (const NamedKey& key : GAME_KEYS) {
+        if (held(keys, key.key)) {
+            found.insert(key.key);
         }
     }
     return found;

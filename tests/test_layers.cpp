@@ -1,7 +1,7 @@
 // The layers of src/ include downwards only: the leaf headers nothing of the game, the play rules
 // only play/ and the leaves, the city and the render also play/, and main everything; no unit
-// includes itself round about. And only keys.h names SDL's key codes, only videoDrivers.h the
-// video drivers that draw nowhere.
+// includes itself round about. And only keys.h names SDL's key codes (besides the browser build's
+// own SDL), only videoDrivers.h the video drivers that draw nowhere.
 
 #include <gtest/gtest.h>
 
@@ -134,9 +134,11 @@ TEST(Layers, NoUnitIncludesItselfRoundAbout) {
     }
 }
 
+// The browser build's own SDL (platform/web/sdl/) defines them and reads the browser's keys as
+// them, as SDL does on the desktop.
 TEST(KeyCodes, OnlyKeysHNamesThem) {
     for (const auto& [path, file] : sourceFiles()) {
-        if (path != "keys.h") {
+        if (path != "keys.h" && !startsWith(path, "platform/web/sdl/")) {
             EXPECT_EQ(file.text.find("SDLK_"), std::string::npos) << path;
         }
     }

@@ -66,8 +66,8 @@ TEST(Shutdown, CleanUpReleasesTheMediaTheFontAndEveryTextSurface) {
     for (const ImageFile& image : imageFiles) {
         EXPECT_EQ(*image.surface, nullptr) << image.path;
     }
-    for (SDL_Surface** slot : textSlots) {
-        EXPECT_EQ(*slot, nullptr);
+    for (const TextSlot& slot : textSlots) {
+        EXPECT_EQ(*slot.surface, nullptr) << slot.name;
     }
     EXPECT_EQ(font, nullptr);
 }

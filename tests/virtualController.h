@@ -57,6 +57,7 @@ class VirtualController {
         if (joystick == nullptr) {
             throw std::runtime_error("no virtual controller");
         }
+        reportRest();
     }
     // Unplugs it and lets SDL2's joysticks stop, once the game's SDL has shut down; unless
     // that has stopped them already, and the controller with them.
@@ -88,6 +89,17 @@ class VirtualController {
     }
 
   private:
+    // A real controller reports where its axes rest when it is opened. Under SDL 3 (through
+    // sdl2-compat) the virtual one reports no axis until one is set, and the first value set
+    // becomes the rest that pulling the controller out returns the axis to: every axis is set
+    // to 0 and SDL2 brought up to date once, as a real controller is when plugged in.
+    void reportRest() {
+        for (int axis = 0; axis < sdl2::AXIS_COUNT; ++axis) {
+            tilt(axis, 0);
+        }
+        call<void (*)()>("SDL_JoystickUpdate")();
+    }
+
     template <class Function> Function call(const char* name) {
         void* found = dlsym(sdl2Library, name);
         if (found == nullptr) {

@@ -29,31 +29,37 @@
 //
 // Cases, in every engine:
 //   a day            focus and scale on load, and again on resizes; title and credits; play
-//                    with the HUD; a walk that scrolls the street and stops when the page
-//                    loses focus; arrows that do not scroll the page; the list of errands;
-//                    skipping errands until the money is gone; the end of the day; about 30
-//                    frames a second; a new day; the key events a keyboard sends
+//                    with the HUD, whose lines the game hands the page (Module.onGameText) as
+//                    the desktop game draws them; a walk that scrolls the street and stops when
+//                    the page loses focus; arrows that do not scroll the page; the list of
+//                    errands; skipping errands until the money is gone; the end of the day;
+//                    about 30 frames a second; a new day
+//   keys left to the page  while the game has the focus, Tab, a letter, Backspace and the
+//                    game's keys with Ctrl keep what they do in the page; the game's keys and
+//                    the arrows do not
 //   layouts          phone portrait and landscape, tablet and desktop: the game's size and
 //                    place, the touch buttons' names, sizes and places, the legend, the
 //                    fullscreen button, nothing that scrolls (WebKit emulates no device: the
 //                    window has the size, one device pixel per CSS pixel, and a script gives
 //                    the page a touch screen)
-//   a day by touch   touches on a phone's buttons: the credits, RIGHT held while A is tapped
-//                    (where the engine holds two fingers at once), a finger sliding from LEFT
-//                    to RIGHT, a turn to landscape, the list, 1 held until the day ends;
-//                    exactly the keyboard's key events; no zoom, scroll or menu; the screen
-//                    kept on (refused here). Real touch events in Chromium (DevTools'
+//   a day by touch   touches on a phone's buttons: the credits after a tap with no pause,
+//                    RIGHT held while A is tapped (where the engine holds two fingers at
+//                    once), a finger sliding from LEFT to RIGHT, a turn to landscape, the list,
+//                    1 held until the day ends; no zoom, scroll or menu; the screen kept on
+//                    (refused here). Real touch events in Chromium (DevTools'
 //                    Input.dispatchTouchEvent) and Firefox (WebDriver BiDi touch pointers);
 //                    in WebKit the pointer events its driver makes of touches, one finger
-//   a day by controller  a scripted standard-mapping controller connected after load: A,
-//                    the stick's dead zone, the d-pad, a disconnect, a key held on the
-//                    keyboard and the controller at once, UP, the face buttons
+//   a day by controller  a scripted standard-mapping controller that the browser reveals with
+//                    its first press, after load: A, the stick's dead zone, the d-pad, a
+//                    disconnect, a key held on the keyboard and the controller at once, UP,
+//                    the face buttons, each skipping its own errand
 //   offline          after one visit the game starts with the host silent and, where the
 //                    driver can, the browser's network off; a new version of the site replaces
 //                    the old one as a whole; in Chromium, the browser would install the page
 //   size             the site's files, uncompressed, at most 1 MB
 //   missing title    with the title picture gone the game draws nothing there and plays on
-//   refused font     when the browser cannot load the font, the page says so and no game runs
+//   refused font     when the browser cannot load the font, or the font file is damaged, the
+//                    page says so and no game runs
 //
 // Each layout's screenshot is kept in WORK/layouts/ when a case fails.
 
@@ -75,16 +81,6 @@ const BUILDING_BAND = [78, 150];
 const IDLE_AT = [312, 235];
 const MAIL_TOP_BAND = [0, 59];
 
-// The game's keys as a keyboard sends them (`a day` holds the two to that).
-const KEYBOARD = {
-  LEFT: {key: 'ArrowLeft', code: 'ArrowLeft', keyCode: 37},
-  RIGHT: {key: 'ArrowRight', code: 'ArrowRight', keyCode: 39},
-  UP: {key: 'ArrowUp', code: 'ArrowUp', keyCode: 38},
-  A: {key: 'a', code: 'KeyA', keyCode: 65},
-  1: {key: '1', code: 'Digit1', keyCode: 49},
-  2: {key: '2', code: 'Digit2', keyCode: 50},
-  3: {key: '3', code: 'Digit3', keyCode: 51},
-};
 const BUTTON_NAMES = ['LEFT', 'RIGHT', 'UP', 'A', '1', '2', '3'];
 // Device emulation as Chromium's DevTools has these devices.
 const PHONE_PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -144,6 +140,12 @@ function nativeFrames(binary, work) {
   for (const name of ['title', 'credits', 'street', 'mail', 'gameover', 'playerIdle']) {
     frames[name] = readPpm(path.join(dir, name + '.ppm'));
   }
+  // The lines of text the street's frame drew, {slot, text} in drawing order.
+  frames.streetText = fs.readFileSync(path.join(dir, 'street.txt'), 'utf8').split('\n')
+    .filter((line) => line).map((line) => {
+      const [slot, text] = line.split('\t');
+      return {slot, text};
+    });
   return frames;
 }
 
@@ -308,7 +310,7 @@ function expectNoErrors(errors) {
 
 async function aDay({engine, url, native}) {
   // Small enough that the page scrolls, with the legend open, if an arrow key lets it.
-  const page = await engine.open(url, {width: 900, height: 620}, [recordKeys]);
+  const page = await engine.open(url, {width: 900, height: 620}, [seedTheDay, recordGameText]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const firstFrame = await page.evaluate(() => window.quorvanePage.firstFrame);
   console.log('first frame ' + firstFrame.toFixed(0) + ' ms after the page started loading');
@@ -329,6 +331,19 @@ async function aDay({engine, url, native}) {
 
   await holdUntilShows(page, 'ArrowUp', native.credits, [0, H], 'the credits screen');
   await holdUntilShows(page, 'a', native.street, TOP_BAND, 'the street with its HUD');
+  // What the first frame of play showed, as the game told the page: the status, prompt and
+  // money lines the desktop game draws in that frame of the same day.
+  const shown = await page.evaluate(() =>
+    window.quorvaneTextLog.find((frame) => frame.some((entry) => entry.slot === 'money')));
+  if (!shown) throw new Failure('the game told the page nothing of the street');
+  const lines = shown.filter((entry) => entry.slot).map(({slot, text}) => ({slot, text}));
+  if (JSON.stringify(lines) !== JSON.stringify(native.streetText)) {
+    throw new Failure('on the street the game told the page ' + JSON.stringify(lines) +
+                      ', the desktop game drew ' + JSON.stringify(native.streetText));
+  }
+  if (!shown.some((entry) => entry.picture === 'bg.bmp')) {
+    throw new Failure('the page was not told of the street\'s backdrop: ' + JSON.stringify(shown));
+  }
 
   const sprite = native.playerIdle;
   const before = await waitUntil('the player standing in the middle', async () =>
@@ -396,13 +411,6 @@ async function aDay({engine, url, native}) {
   await waitUntil('the offer of a new day', async () =>
     (await pageState(page)).exitCode === 0 &&
     page.evaluate(() => document.querySelector('#notice button') !== null), 30000);
-  // What the touch buttons and controllers must send: the keyboard's own events.
-  for (const event of await page.evaluate(() => window.quorvaneKeyLog)) {
-    const key = Object.values(KEYBOARD).find((k) => k.keyCode === event.keyCode);
-    if (key && (key.key !== event.key || key.code !== event.code)) {
-      throw new Failure('the keyboard sends ' + JSON.stringify(event) + ', not ' + JSON.stringify(key));
-    }
-  }
   await page.click('#notice button');
   await waitUntil('the title screen of a new day', async () =>
     (await pageState(page)).flips > 0 && shows(page, native.title));
@@ -410,25 +418,90 @@ async function aDay({engine, url, native}) {
   await page.close();
 }
 
-function recordKeys() {
-  window.quorvaneKeyLog = [];
-  for (const type of ['keydown', 'keyup']) {
-    document.addEventListener(type, (e) => {
-      window.quorvaneKeyLog.push({type, key: e.key, code: e.code, keyCode: e.keyCode});
-    }, true);
-  }
+// The day the desktop's frame logger plays: the game seeds rand() with the clock's seconds.
+function seedTheDay() {
+  Date.now = () => 1000;
 }
 
-// Takes the key events logged since the last call and holds them to `expected`, a list of
-// ['down' or 'up', key name].
-async function expectKeyEvents(page, expected, what) {
-  const got = (await page.evaluate(() => window.quorvaneKeyLog.splice(0)))
-    .map(({type, key, code, keyCode}) => ({type, key, code, keyCode}));
-  const want = expected.map(([type, name]) => ({type: 'key' + type, ...KEYBOARD[name]}));
-  if (JSON.stringify(got) !== JSON.stringify(want)) {
-    throw new Failure(what + ': the game got the key events ' + JSON.stringify(got) +
-                      ', a keyboard sends ' + JSON.stringify(want));
+// What the game tells the page of each frame (Module.onGameText), kept in quorvaneTextLog
+// beside whatever the page does with it.
+function recordGameText() {
+  window.quorvaneTextLog = [];
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value === module) return;
+      module = value;
+      const pageHook = module.onGameText;
+      module.onGameText = (shown) => {
+        window.quorvaneTextLog.push(shown);
+        if (pageHook) pageHook(shown);
+      };
+    },
+  });
+}
+
+// The text slots of the frame the game told the page of last, by slot.
+async function lastTexts(page) {
+  return page.evaluate(() => {
+    const texts = {};
+    for (const entry of window.quorvaneTextLog[window.quorvaneTextLog.length - 1] || []) {
+      if (entry.slot) texts[entry.slot] = entry.text;
+    }
+    return texts;
+  });
+}
+
+// The dollars of a money line ("$19.00").
+function dollars(line) {
+  return Number(/^\$(-?\d+)\.00$/.exec(line)[1]);
+}
+
+// Every key the page saw go down, and whether its default action was held back by the time the
+// event reached the window.
+function recordKeyDefaults() {
+  window.quorvaneKeyDefaults = [];
+  window.addEventListener('keydown', (event) => {
+    window.quorvaneKeyDefaults.push({key: event.key, ctrl: event.ctrlKey, prevented: event.defaultPrevented});
+  });
+}
+
+async function keysLeftToThePage({engine, url, native}) {
+  const page = await engine.open(url, {width: 900, height: 700}, [recordKeyDefaults]);
+  await waitUntilShows(page, native.title, [0, H], 'the title screen');
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+  if (await focused() !== 'screen') throw new Failure('the game has no keyboard focus on load');
+  const press = async (key) => {
+    await page.keyDown(key);
+    await page.keyUp(key);
+  };
+  await press('Tab');
+  const tabbedTo = await focused();
+  await page.evaluate(() => document.getElementById('screen').focus());
+  for (const key of ['b', 'Backspace', 'ArrowDown', 'ArrowLeft', '1']) await press(key);
+  await page.keyDown('Control');
+  await press('a');
+  await page.keyUp('Control');
+  // In the order of `want`'s fields, whichever order a driver gives them in.
+  const seen = (await page.evaluate(() => window.quorvaneKeyDefaults.splice(0)))
+    .map(({key, ctrl, prevented}) => ({key, ctrl, prevented}));
+  const want = [{key: 'Tab', ctrl: false, prevented: false}, {key: 'b', ctrl: false, prevented: false},
+                {key: 'Backspace', ctrl: false, prevented: false}, {key: 'ArrowDown', ctrl: false, prevented: true},
+                {key: 'ArrowLeft', ctrl: false, prevented: true}, {key: '1', ctrl: false, prevented: true},
+                {key: 'Control', ctrl: true, prevented: false}, {key: 'a', ctrl: true, prevented: false}];
+  if (JSON.stringify(seen) !== JSON.stringify(want)) {
+    throw new Failure('the keys the page kept and the game took: ' + JSON.stringify(seen) + ', not ' +
+                      JSON.stringify(want));
   }
+  if (tabbedTo === 'screen') throw new Failure('Tab left the focus on the game');
+  // Ctrl+A selected the page's text, as it does on any page.
+  if (!(await page.evaluate(() => String(getSelection())))) throw new Failure('Ctrl+A selected nothing');
+  // Nothing the page kept reached the game: still the title.
+  await expectShows(page, native.title, [0, H], 'the title after the page\'s own keys');
+  expectNoErrors(await page.errors());
+  await page.close();
 }
 
 // What a player sees of the page: its size and scroll, the game's box, and each touch
@@ -600,7 +673,7 @@ function refuseWakeLock() {
 }
 
 async function aDayByTouch({engine, url, native}) {
-  const page = await engine.open(url, PHONE_PORTRAIT, [recordKeys, refuseWakeLock]);
+  const page = await engine.open(url, PHONE_PORTRAIT, [refuseWakeLock]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen on a phone');
   const fingers = new Fingers(page);
 
@@ -631,8 +704,12 @@ async function aDayByTouch({engine, url, native}) {
     throw new Failure('the page answers touches itself: ' + JSON.stringify(still));
   }
 
-  await fingers.tap(1, 'UP');
-  await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped');
+  // A tap with no pause between the finger's touch and its lift, over before the next frame:
+  // it counts all the same.
+  await fingers.down(1, 'UP');
+  await fingers.up(1);
+  await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped without a pause');
+  const sprite = native.playerIdle;
   if (engine.fingers > 1) {
     // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
     // until RIGHT is let go.
@@ -641,19 +718,15 @@ async function aDayByTouch({engine, url, native}) {
     await fingers.down(2, 'A');
     await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
     await fingers.up(2);
-    const sprite = native.playerIdle;
     const walked = await capture(page, BUILDING_BAND);
     await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
       !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
     await fingers.up(1);
     await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
-    await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'RIGHT'], ['down', 'A'], ['up', 'A'],
-                                 ['up', 'RIGHT']], 'UP, then RIGHT held while A is tapped');
   } else {
     await fingers.down(1, 'A');
     await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is held');
     await fingers.up(1);
-    await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', 'A'], ['up', 'A']], 'UP, then A');
   }
   // A finger sliding from LEFT to RIGHT lets go of LEFT and holds RIGHT.
   await expectWalkAndStop(page, native, async () => {
@@ -663,15 +736,14 @@ async function aDayByTouch({engine, url, native}) {
     // On RIGHT long enough for the game to see it: the street scrolled already, to the left.
     await sleep(150);
   }, () => fingers.up(1), 'a finger sliding from LEFT to RIGHT');
-  await expectKeyEvents(page, [['down', 'LEFT'], ['up', 'LEFT'], ['down', 'RIGHT'], ['up', 'RIGHT']],
-                        'a slide from LEFT to RIGHT');
   // The page losing the focus lets go of what a finger holds, for good.
   await expectWalkAndStop(page, native, () => fingers.down(1, 'RIGHT'),
                           () => page.evaluate(() => window.dispatchEvent(new Event('blur'))),
                           'RIGHT held until the page loses the focus');
   await fingers.up(1);
   await page.evaluate(() => window.dispatchEvent(new Event('focus')));
-  await expectKeyEvents(page, [['down', 'RIGHT'], ['up', 'RIGHT']], 'RIGHT held until the page loses the focus');
+  await sleep(300);
+  if (!(await standingInTheMiddle(page, sprite))) throw new Failure('RIGHT is held again with the focus back');
 
   // Turned to landscape, the page lays itself out again at once.
   await page.setViewport(PHONE_LANDSCAPE);
@@ -682,8 +754,6 @@ async function aDayByTouch({engine, url, native}) {
   await fingers.down(1, '1');
   await waitUntilShows(page, native.gameover, [0, H], 'the end of the day with 1 held', 60000);
   await fingers.up(1);
-  await expectKeyEvents(page, [['down', 'UP'], ['up', 'UP'], ['down', '1'], ['up', '1']],
-                        'the list and the skips');
   if (!(await page.evaluate(() => window.quorvaneWakeLockAsked))) {
     throw new Failure('the page did not ask to keep the screen on');
   }
@@ -691,7 +761,8 @@ async function aDayByTouch({engine, url, native}) {
   await page.close();
 }
 
-// A controller that the test moves: navigator.getGamepads gives it once it is connected.
+// A controller that the test moves: navigator.getGamepads gives it once it is connected, which
+// its first press does, as a browser reveals a controller only once a button is pressed.
 function scriptedController() {
   const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
   const pad = {id: 'scripted', index: 0, connected: true, mapping: 'standard', timestamp: 0,
@@ -701,10 +772,13 @@ function scriptedController() {
   window.quorvaneController = {
     connect(on) {
       connected = on;
-      window.dispatchEvent(new Event(on ? 'gamepadconnected' : 'gamepaddisconnected'));
+      const event = new Event(on ? 'gamepadconnected' : 'gamepaddisconnected');
+      event.gamepad = pad;
+      window.dispatchEvent(event);
     },
     press(index, on) {
       buttons[index] = {pressed: on, touched: on, value: on ? 1 : 0};
+      if (on && !connected) this.connect(true);
     },
     stick(x, y) {
       pad.axes = [x, y, 0, 0];
@@ -713,7 +787,7 @@ function scriptedController() {
 }
 
 async function aDayByController({engine, url, native}) {
-  const page = await engine.open(url, {width: 1280, height: 800}, [recordKeys, scriptedController]);
+  const page = await engine.open(url, {width: 1280, height: 800}, [recordGameText, scriptedController]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const pad = (method, ...values) => page.evaluate((m, v) => window.quorvaneController[m](...v), method, values);
   const tap = async (button) => {
@@ -721,7 +795,6 @@ async function aDayByController({engine, url, native}) {
     await sleep(150);
     await pad('press', button, false);
   };
-  await pad('connect', true);
   await tap(0);
   await waitUntilShows(page, native.street, TOP_BAND, 'the street after the bottom face button');
   // The stick: nothing below half its travel; once held, held down to a fifth of it.
@@ -750,19 +823,27 @@ async function aDayByController({engine, url, native}) {
   }, () => page.keyUp('ArrowRight'), 'RIGHT held on the keyboard and the d-pad, the d-pad let go first');
   await tap(12);
   await waitUntilShows(page, native.mail, MAIL_TOP_BAND, 'the list of errands after the d-pad up');
-  await tap(3);
-  await sleep(600);
-  await tap(1);
-  await sleep(600);
+  // The top face button is 2 and the right one 3: each skips its errand, which costs $1 and
+  // leaves the other two as they were (the skipped one is drawn anew).
+  for (const [button, skipped, what] of [[3, 'mission2', 'the top face button'],
+                                         [1, 'mission3', 'the right face button']]) {
+    // The list takes no key for a moment after it opens, and after a skip.
+    await sleep(600);
+    const before = await lastTexts(page);
+    await tap(button);
+    const after = await waitUntil(what + ' to skip an errand', async () => {
+      const now = await lastTexts(page);
+      return now.money !== before.money && now;
+    });
+    const paid = dollars(before.money) - dollars(after.money);
+    const others = ['mission1', 'mission2', 'mission3'].filter((slot) => slot !== skipped);
+    if (paid !== 1 || others.some((slot) => after[slot] !== before[slot])) {
+      throw new Failure(what + ' did not skip ' + skipped + ' alone: ' + JSON.stringify({before, after}));
+    }
+  }
   await pad('press', 2, true);
   await waitUntilShows(page, native.gameover, [0, H], 'the end of the day with the left face button held', 60000);
   await pad('press', 2, false);
-  await sleep(100);
-  await expectKeyEvents(page, [['down', 'A'], ['up', 'A'], ['down', 'RIGHT'], ['up', 'RIGHT'],
-                               ['down', 'RIGHT'], ['up', 'RIGHT'], ['down', 'RIGHT'], ['up', 'RIGHT'],
-                               ['down', 'UP'], ['up', 'UP'],
-                               ['down', '2'], ['up', '2'], ['down', '3'], ['up', '3'],
-                               ['down', '1'], ['up', '1']], 'the controller');
   expectNoErrors(await page.errors());
   await page.close();
 }
@@ -866,31 +947,51 @@ async function missingTitle({engine, url, native}) {
   await page.close();
 }
 
+// The font refused by the browser, and the font file damaged after the page made its web font
+// of it (its line metrics then cannot be read): either way no game runs and the page says why.
 async function refusedFont({engine, url}) {
   const refuse = () => {
     FontFace.prototype.load = () => Promise.reject(new DOMException('refused', 'NetworkError'));
   };
-  const page = await engine.open(url, {width: 900, height: 700}, [refuse]);
-  await waitUntil('the game to give up', async () => (await pageState(page)).exitCode !== null);
-  const seen = await page.evaluate(() => {
-    const notice = document.getElementById('notice');
-    return {text: notice.textContent, fault: notice.className, flips: window.quorvanePage.flips,
-            exitCode: window.quorvanePage.exitCode};
-  });
-  if (seen.exitCode !== 1 || seen.flips !== 0) {
-    throw new Failure('without its font the game ran: ' + JSON.stringify(seen));
+  const damage = () => {
+    let module;
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        module = value;
+        module.onRuntimeInitialized = () => {
+          const file = '/media/pf_ronda_seven.ttf';
+          window.FS.writeFile(file, window.FS.readFile(file).slice(0, 200));
+        };
+      },
+    });
+  };
+  for (const [how, script] of [['refused by the browser', refuse], ['cut short', damage]]) {
+    const page = await engine.open(url, {width: 900, height: 700}, [script]);
+    await waitUntil('the game to give up (' + how + ')', async () => (await pageState(page)).exitCode !== null);
+    const seen = await page.evaluate(() => {
+      const notice = document.getElementById('notice');
+      return {text: notice.textContent, fault: notice.className, flips: window.quorvanePage.flips,
+              exitCode: window.quorvanePage.exitCode};
+    });
+    if (seen.exitCode !== 1 || seen.flips !== 0) {
+      throw new Failure('with its font ' + how + ' the game ran: ' + JSON.stringify(seen));
+    }
+    if (!/font media\/pf_ronda_seven\.ttf could not be loaded/.test(seen.text) || seen.fault !== 'fault') {
+      throw new Failure('with its font ' + how + ' the page says ' + JSON.stringify(seen.text));
+    }
+    expectNoErrors(await page.errors());
+    await page.close();
   }
-  if (!/font media\/pf_ronda_seven\.ttf could not be loaded/.test(seen.text) || seen.fault !== 'fault') {
-    throw new Failure('without its font the page says ' + JSON.stringify(seen.text));
-  }
-  expectNoErrors(await page.errors());
-  await page.close();
 }
 
 async function main() {
   const args = parseArgs(process.argv);
-  const site = path.resolve(args.site);
-  const host = await serve(site);
+  fs.mkdirSync(args.work, {recursive: true});
+  fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
+  const native = nativeFrames(args['native-frames'], args.work);
+  const host = await serve(path.resolve(args.site));
   const url = 'http://127.0.0.1:' + host.server.address().port + '/';
   const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver), host});
   if (typeof engine === 'string') {
@@ -899,10 +1000,8 @@ async function main() {
     process.exitCode = SKIPPED;
     return;
   }
-  fs.mkdirSync(args.work, {recursive: true});
-  fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
-  const native = nativeFrames(args['native-frames'], args.work);
-  const cases = [['a day', aDay], ['layouts', layouts], ['a day by touch', aDayByTouch],
+  const cases = [['a day', aDay], ['keys left to the page', keysLeftToThePage], ['layouts', layouts],
+                 ['a day by touch', aDayByTouch],
                  ['a day by controller', aDayByController], ['offline', offline], ['size', size],
                  ['missing title', missingTitle], ['refused font', refusedFont]]
     .filter(([name]) => !args.cases || args.cases.split(',').includes(name));

@@ -30,7 +30,9 @@ const SCREEN = '2000x1400x24';
 // MiniBrowser's toolbar would keep its window at least 447 px wide; with the browser's own
 // widgets (not the page's) drawn as small as they go, the window can be a phone's 390.
 const SMALL_WIDGETS = '* { min-width: 0; min-height: 0; padding: 0; margin: 0; font-size: 1px; border-width: 0; }\n';
-const KEYS = {ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015'};
+// WebDriver's codes of the keys that are no character.
+const KEYS = {Backspace: '\uE003', Tab: '\uE004', Control: '\uE009', ArrowLeft: '\uE012', ArrowUp: '\uE013',
+              ArrowRight: '\uE014', ArrowDown: '\uE015'};
 
 function miniBrowser() {
   const lib = '/usr/lib';

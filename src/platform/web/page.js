@@ -131,8 +131,6 @@
       if (page.flips++ === 0) {
         page.firstFrame = performance.now();
         say('', false);
-        // Emscripten's SDL takes the canvas's size away when it sets the video mode.
-        layOut();
         keepScreenOn();
         keepOfflineCopy();
       }

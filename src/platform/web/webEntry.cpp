@@ -1,14 +1,58 @@
-#include <SDL.h>
+// The page's process entry: the game's own start-up, then its frames driven by the browser's
+// main loop at the desktop's pace, each the desktop loop's pass (runLoopPass); nothing ever
+// waits inside a frame. When the day is over, or the game cannot start, the page is told how it
+// ended, so that it can offer a new day or say why.
 
+#include <emscripten/emscripten.h>
+
+#include <memory>
+
+#include "functions.h"
+#include "gameConstants.h"
+#include "gameText.h"
 #include "main.h"
+#include "play/PlayState.h"
+#include "webScreen.h"
 
-extern "C" void quorvaneDayEnded(int exitCode);
+extern "C" void quorvane_day_ended(int exitCode, const char* fontError);
 
-// The page's process entry: run the game, shut SDL down, then tell the page how the game
-// ended, so that it can offer a new day or say why the game could not start.
-int main(int argc, char* argv[]) {
-    const int code = SDL_main(argc, argv);
+namespace {
+
+std::unique_ptr<PlayState> game;
+
+void endDay(int exitCode) {
+    if (exitCode == 0) {
+        cleanUp();
+    }
     SDL_Quit();
-    quorvaneDayEnded(code);
-    return code;
+    quorvane_day_ended(exitCode, webFontError());
+}
+
+void playFrame() {
+    const LoopPass pass = runLoopPass(*game);
+    if (pass.flipped) {
+        tellPageWhatFrameShowed();
+    }
+    if (!pass.flipped || game->quitRequested) {
+        emscripten_cancel_main_loop();
+        endDay(pass.flipped ? 0 : 1);
+        game.reset();
+        return;
+    }
+    // The browser counts the wait from the start of the frame, the desktop's loop from its end.
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, pass.elapsedMs + pass.delayMs);
+}
+
+} // namespace
+
+int main() {
+    // Starts with the key cooldown at 0, no quit requested and both stopwatches at tick 0.
+    game = std::make_unique<PlayState>();
+    if (!startGame(*game)) {
+        endDay(1);
+        return 1;
+    }
+    emscripten_set_main_loop(playFrame, 0, 0);
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FRAME_MS);
+    return 0;
 }
