@@ -419,6 +419,8 @@ async function aDay({engine, url, native}) {
 }
 
 // The day the desktop's frame logger plays: the game seeds rand() with the clock's seconds.
+// Its first battle of wits comes after more than 700 frames of walking, more than a case
+// walks, so that none stops a walk that a case holds to the street.
 function seedTheDay() {
   Date.now = () => 1000;
 }
@@ -673,7 +675,7 @@ function refuseWakeLock() {
 }
 
 async function aDayByTouch({engine, url, native}) {
-  const page = await engine.open(url, PHONE_PORTRAIT, [refuseWakeLock]);
+  const page = await engine.open(url, PHONE_PORTRAIT, [seedTheDay, refuseWakeLock]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen on a phone');
   const fingers = new Fingers(page);
 
@@ -787,7 +789,7 @@ function scriptedController() {
 }
 
 async function aDayByController({engine, url, native}) {
-  const page = await engine.open(url, {width: 1280, height: 800}, [recordGameText, scriptedController]);
+  const page = await engine.open(url, {width: 1280, height: 800}, [seedTheDay, recordGameText, scriptedController]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const pad = (method, ...values) => page.evaluate((m, v) => window.quorvaneController[m](...v), method, values);
   const tap = async (button) => {
