@@ -405,7 +405,8 @@ async function aDay({engine, url, native}) {
   // pauses of a busy machine (three browsers side by side on two cores) leave as it is.
   const pace = 1000 / pacing.median;
   if (pace < 27 || pace > 31) {
-    throw new Failure('the game ran at ' + pace.toFixed(1) + ' frames a second (from the median time from flip to flip)');
+    throw new Failure('the game ran at ' + pace.toFixed(1) +
+                      ' frames a second (from the median time from flip to flip)');
   }
 
   await waitUntil('the offer of a new day', async () =>
