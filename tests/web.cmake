@@ -18,7 +18,7 @@ if(NOT QUORVANE_SANITIZE)
     set_tests_properties(web.site PROPERTIES FIXTURES_SETUP web_site TIMEOUT 1200)
     set_tests_properties(web.driver PROPERTIES FIXTURES_SETUP web_driver TIMEOUT 600)
     # One test for each engine, so that they run side by side and a failure names its engine.
-    foreach(engine chromium)
+    foreach(engine chromium firefox webkit)
         add_test(NAME web.browser.${engine}
                  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/browser_test.js --engine ${engine}
                          --site ${QUORVANE_WEB_TEST_DIR}/build/site

@@ -4,13 +4,15 @@
 // run is held pixel for pixel against the frame the desktop game draws
 // (quorvane_native_frames).
 //
-//   node tests/web/browser_test.js --engine chromium --site DIR --driver DIR
+//   node tests/web/browser_test.js --engine chromium|firefox|webkit --site DIR --driver DIR
 //                                  --native-frames BINARY --work DIR --site-tool site.py
+//                                  [--cases 'a day,offline']
 //
-// The cases are written once, against what every engine's module (chromium.js, named by
-// --engine) gives:
-//   start({driver, work})   the browser started, as an engine; or, where this machine has
+// The cases are written once, against what every engine's module (chromium.js, firefox.js,
+// webkit.js, named by --engine) gives:
+//   start({driver, host})   the browser started, as an engine; or, where this machine has
 //                           no such browser, a string that says so (the test is skipped)
+//   engine.fingers          how many fingers its touches can hold down at once
 //   engine.open(url, viewport, scripts)  a page of its own (no cache, worker or storage
 //                           shared with another) at `viewport` ({width, height} in CSS px, and
 //                           where the engine emulates devices deviceScaleFactor, isMobile,
@@ -18,7 +20,7 @@
 //                           screen's unsafe edges safeArea: {left, top, right, bottom}), with
 //                           `scripts` run before the page's own
 //   engine.close()
-//   page.errors             what went wrong on the page: errors, console errors, failed requests
+//   page.errors()           what went wrong on the page: errors, console errors, failed requests
 //   page.setViewport(viewport), page.evaluate(fn, ...args), page.reload(), page.close()
 //   page.keyDown(key), page.keyUp(key)  a key by its KeyboardEvent.key ('ArrowUp', 'a', '1')
 //   page.click(selector)
@@ -27,7 +29,7 @@
 //   page.screenshot(file)   a PNG of the page as shown
 // and where the engine's driver can: page.setOffline(on), page.installabilityErrors().
 //
-// Cases:
+// Cases, in every engine:
 //   a day            focus and scale on load, and again on resizes; title and credits; play
 //                    with the HUD, whose lines the game hands the page (Module.onGameText) as
 //                    the desktop game draws them; a walk that scrolls the street and stops when
@@ -37,10 +39,14 @@
 //   keys left to the page  while the game has the focus, Tab, a letter, Backspace and the
 //                    game's keys with Ctrl keep what they do in the page; the game's keys and
 //                    the arrows do not
-//   layouts          phone portrait and landscape, tablet and desktop (device emulation), and
-//                    short windows without touch: the game's size and place, the touch
-//                    buttons' names, sizes and places, the legend beside the game where it
-//                    fits or folded, the fullscreen button, nothing that scrolls
+//   layouts          phone portrait and landscape, tablet and desktop, and short windows
+//                    without touch: the game's size and place, the touch buttons' names,
+//                    sizes and places, the legend beside the game where it fits or folded,
+//                    the fullscreen button, nothing that scrolls; in Chromium also a notched
+//                    phone in landscape, whose unsafe edges the game and the buttons keep out
+//                    of (no other engine's driver gives a screen unsafe edges). WebKit
+//                    emulates no device: the window has the size, one device pixel per CSS
+//                    pixel, and a script gives the page a touch screen
 //   the game's words what the game shows, as page text on every touch layout and a small
 //                    desktop: readable, clear of the buttons and of what must be seen of the
 //                    game, the pictures' words from the generator's table, and a live region
@@ -50,18 +56,24 @@
 //                    and landscape and on a tablet: a tap on A with no pause leaves the title
 //                    every time, the street's lines as the desktop game draws them and the
 //                    errands readable as page text, the prompt in the live region
-//   a day by touch   real touches on a phone: the credits after a tap with no pause, RIGHT
-//                    held while A is tapped, a finger sliding from LEFT to RIGHT, a turn to
-//                    landscape, the list, 1 held until the day ends; no zoom, scroll or menu;
-//                    the screen kept on (refused here)
+//   a day by touch   touches on a phone's buttons: the credits after a tap with no pause,
+//                    RIGHT held while A is tapped (where the engine holds two fingers at
+//                    once), a finger sliding from LEFT to RIGHT, a turn to landscape, the list,
+//                    1 held until the day ends; no zoom, scroll or menu; the screen kept on
+//                    (refused here). Real touch events in Chromium (DevTools'
+//                    Input.dispatchTouchEvent) and Firefox (WebDriver BiDi touch pointers);
+//                    in WebKit the pointer events its driver makes of touches, one finger
 //   a day by controller  a scripted standard-mapping controller that the browser reveals with
 //                    its first press, after load: A, the stick's dead zone, the d-pad, a
 //                    disconnect, a key held on the keyboard and the controller at once, UP,
 //                    the face buttons, each skipping its own errand
 //   one download     a first visit requests each file of the site once at the test's server,
-//                    the service worker's fill included
-//   offline          after one visit the game starts with the network off; a new version of
-//                    the site replaces the old one as a whole
+//                    the service worker's fill included; where the browser keeps no HTTP
+//                    cache for the page (a probe fetched twice comes twice), the documents the
+//                    page cannot hand the worker may come once more
+//   offline          after one visit the game starts with the host silent and, where the
+//                    driver can, the browser's network off; a new version of the site replaces
+//                    the old one as a whole; in Chromium, the browser would install the page
 //   size             the site's files, uncompressed, at most 1 MB
 //   missing title    with the title picture gone the game draws nothing there and plays on
 //   refused font     when the browser cannot load the font, or the font file is damaged, the
@@ -70,11 +82,12 @@
 // Each layout's screenshot is kept in WORK/layouts/ when a case fails.
 
 const childProcess = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const {serve} = require('./host.js');
 
-const ENGINES = ['chromium'];
+const ENGINES = ['chromium', 'firefox', 'webkit'];
 const W = 640;
 const H = 480;
 // ctest's SKIP_RETURN_CODE for this test.
@@ -193,9 +206,46 @@ function difference(got, want, width) {
   return {count, first};
 }
 
-async function shows(page, frame, band = [0, H]) {
-  const got = await capture(page, band);
-  return difference(got, rows(frame, band), W).count === 0;
+// In the page: the SHA-256 of rows y0..y1 of what the game drew, once they have `want` or
+// `timeoutMs` has passed, looked at each time the game flips a frame. A wait in the page
+// lets go of a held key within a frame of the screen it waited for, however slow the
+// driver's round trips (a key held 10 frames repeats), and moves 64 characters instead of
+// the pixels.
+async function digestOnceItIs(want, y0, y1, W, timeoutMs) {
+  const digest = async () => {
+    const rgba = document.getElementById('screen').getContext('2d').getImageData(0, y0, W, y1 - y0).data;
+    const rgb = new Uint8Array((rgba.length / 4) * 3);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+      rgb[j] = rgba[i];
+      rgb[j + 1] = rgba[i + 1];
+      rgb[j + 2] = rgba[i + 2];
+    }
+    const bytes = new Uint8Array(await crypto.subtle.digest('SHA-256', rgb));
+    return Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join('');
+  };
+  const deadline = performance.now() + timeoutMs;
+  let seenFlips = null;
+  let got = null;
+  for (;;) {
+    const flips = window.quorvanePage ? window.quorvanePage.flips : 0;
+    if (flips !== seenFlips) {
+      seenFlips = flips;
+      got = await digest();
+      if (got === want) return got;
+    }
+    if (performance.now() >= deadline) return got;
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+}
+
+function digestOf(frame, band) {
+  return crypto.createHash('sha256').update(rows(frame, band)).digest('hex');
+}
+
+// Whether rows y0..y1 of what the game drew equal the frame's, now.
+async function shows(page, frame, [y0, y1] = [0, H]) {
+  const want = digestOf(frame, [y0, y1]);
+  return (await page.evaluate(digestOnceItIs, want, y0, y1, W, 0)) === want;
 }
 
 async function expectShows(page, frame, band, what) {
@@ -209,9 +259,13 @@ async function expectShows(page, frame, band, what) {
 
 // Waits until the screen equals the desktop's frame (within `band`); if it never does, says
 // how it differs.
-async function waitUntilShows(page, frame, band, what, timeoutMs) {
+async function waitUntilShows(page, frame, band, what, timeoutMs = 30000) {
+  const want = digestOf(frame, band);
+  const deadline = Date.now() + timeoutMs;
   try {
-    await waitUntil(what, () => shows(page, frame, band), timeoutMs);
+    await waitUntil(what, async () => (await page.evaluate(digestOnceItIs, want, band[0], band[1], W,
+                                                           Math.max(0, deadline - Date.now()))) === want,
+                    timeoutMs);
   } catch (error) {
     if (error instanceof Failure) await expectShows(page, frame, band, what);
     throw error;
@@ -268,7 +322,9 @@ async function canvasScale(page) {
   });
 }
 
+// `errors` as page.errors() gives them: a list (the function itself has a length of 0).
 function expectNoErrors(errors) {
+  if (!Array.isArray(errors)) throw new Error('expectNoErrors wants the list page.errors() gives');
   if (errors.length) throw new Failure(errors.join('; '));
 }
 
@@ -300,7 +356,7 @@ async function aDay({engine, url, native}) {
   const shown = await page.evaluate(() =>
     window.quorvaneTextLog.find((frame) => frame.some((entry) => entry.slot === 'money')));
   if (!shown) throw new Failure('the game told the page nothing of the street');
-  const lines = shown.filter((entry) => entry.slot);
+  const lines = shown.filter((entry) => entry.slot).map(({slot, text}) => ({slot, text}));
   if (JSON.stringify(lines) !== JSON.stringify(native.streetText)) {
     throw new Failure('on the street the game told the page ' + JSON.stringify(lines) +
                       ', the desktop game drew ' + JSON.stringify(native.streetText));
@@ -365,8 +421,12 @@ async function aDay({engine, url, native}) {
   console.log('while playing: ' + pacing.fps.toFixed(1) + ' frames a second, ' +
               pacing.median.toFixed(1) + ' ms from flip to flip (median), the slowest ' +
               pacing.slowest.toFixed(1) + ' ms');
-  if (pacing.fps < 27 || pacing.fps > 31) {
-    throw new Failure('the game ran at ' + pacing.fps.toFixed(1) + ' frames a second');
+  // The game's own pace is 30 frames a second: the usual time from flip to flip, which the
+  // pauses of a busy machine (three browsers side by side on two cores) leave as it is.
+  const pace = 1000 / pacing.median;
+  if (pace < 27 || pace > 31) {
+    throw new Failure('the game ran at ' + pace.toFixed(1) +
+                      ' frames a second (from the median time from flip to flip)');
   }
 
   await waitUntil('the offer of a new day', async () =>
@@ -375,11 +435,13 @@ async function aDay({engine, url, native}) {
   await page.click('#notice button');
   await waitUntil('the title screen of a new day', async () =>
     (await pageState(page)).flips > 0 && shows(page, native.title));
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
 // The day the desktop's frame logger plays: the game seeds rand() with the clock's seconds.
+// Its first battle of wits comes after more than 700 frames of walking, more than a case
+// walks, so that none stops a walk that a case holds to the street.
 function seedTheDay() {
   Date.now = () => 1000;
 }
@@ -445,7 +507,9 @@ async function keysLeftToThePage({engine, url, native}) {
   await page.keyDown('Control');
   await press('a');
   await page.keyUp('Control');
-  const seen = await page.evaluate(() => window.quorvaneKeyDefaults.splice(0));
+  // In the order of `want`'s fields, whichever order a driver gives them in.
+  const seen = (await page.evaluate(() => window.quorvaneKeyDefaults.splice(0)))
+    .map(({key, ctrl, prevented}) => ({key, ctrl, prevented}));
   const want = [{key: 'Tab', ctrl: false, prevented: false}, {key: 'b', ctrl: false, prevented: false},
                 {key: 'Backspace', ctrl: false, prevented: false}, {key: 'ArrowDown', ctrl: false, prevented: true},
                 {key: 'ArrowLeft', ctrl: false, prevented: true}, {key: '1', ctrl: false, prevented: true},
@@ -459,7 +523,7 @@ async function keysLeftToThePage({engine, url, native}) {
   if (!(await page.evaluate(() => String(getSelection())))) throw new Failure('Ctrl+A selected nothing');
   // Nothing the page kept reached the game: still the title.
   await expectShows(page, native.title, [0, H], 'the title after the page\'s own keys');
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -573,7 +637,7 @@ async function layouts({engine, url, args}) {
       await page.click('#fullscreen');
       await waitUntil('fullscreen', () => page.evaluate(() => document.fullscreenElement !== null));
     }
-    expectNoErrors(page.errors);
+    expectNoErrors(await page.errors());
     await page.close();
   }
 }
@@ -646,27 +710,31 @@ function refuseWakeLock() {
 }
 
 async function aDayByTouch({engine, url, native}) {
-  const page = await engine.open(url, PHONE_PORTRAIT, [refuseWakeLock]);
+  const page = await engine.open(url, PHONE_PORTRAIT, [seedTheDay, refuseWakeLock]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen on a phone');
   const fingers = new Fingers(page);
 
   // Nothing but the game answers a finger: no double-tap zoom, no scroll, no menu.
-  const middle = await page.evaluate(() => {
-    const box = document.getElementById('screen').getBoundingClientRect();
-    return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+  const box = await page.evaluate(() => {
+    const {left, top, width, height} = document.getElementById('screen').getBoundingClientRect();
+    return {left, top, width, height};
   });
+  const middle = {x: box.left + box.width / 2, y: box.top + box.height / 2};
   for (let i = 0; i < 2; i++) {
     await page.touchDown(9, middle.x, middle.y);
     await page.touchUp(9);
   }
-  await page.touchDown(9, middle.x, middle.y);
-  for (let y = middle.y; y >= middle.y - 200; y -= 40) await page.touchMove(9, middle.x - 60, y);
+  // A swipe up the game, from its bottom to its top.
+  await page.touchDown(9, middle.x, box.top + box.height - 8);
+  for (let y = box.top + box.height - 48; y > box.top; y -= 40) await page.touchMove(9, middle.x - 60, y);
   await page.touchUp(9);
   const still = await page.evaluate(() => {
     const menu = (element) => !element.dispatchEvent(new MouseEvent('contextmenu', {bubbles: true, cancelable: true}));
+    // WebKit knows the property by its prefixed name only.
+    const style = getComputedStyle(document.documentElement);
     return {zoom: visualViewport.scale, x: scrollX, y: scrollY, selection: String(getSelection()),
             menus: menu(document.getElementById('screen')) && menu(document.querySelector('.pad button')),
-            selectable: getComputedStyle(document.body).userSelect};
+            selectable: style.userSelect ?? style.webkitUserSelect};
   });
   if (still.zoom !== 1 || still.x !== 0 || still.y !== 0 || still.selection || !still.menus ||
       still.selectable !== 'none') {
@@ -678,24 +746,32 @@ async function aDayByTouch({engine, url, native}) {
   await fingers.down(1, 'UP');
   await fingers.up(1);
   await waitUntilShows(page, native.credits, [0, H], 'the credits after UP is tapped without a pause');
-  // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
-  // until RIGHT is let go.
-  await fingers.down(1, 'RIGHT');
-  // Held until it counts: the credits take no key for a moment after they open.
-  await fingers.down(2, 'A');
-  await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
-  await fingers.up(2);
   const sprite = native.playerIdle;
-  const walked = await capture(page, BUILDING_BAND);
-  await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
-    !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
-  await fingers.up(1);
-  await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
+  if (engine.fingers > 1) {
+    // RIGHT held while A is tapped: A leaves the credits, and the player walks on after A
+    // until RIGHT is let go.
+    await fingers.down(1, 'RIGHT');
+    // Held until it counts: the credits take no key for a moment after they open.
+    await fingers.down(2, 'A');
+    await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is tapped');
+    await fingers.up(2);
+    const walked = await capture(page, BUILDING_BAND);
+    await waitUntil('RIGHT, held while A was tapped, to walk on', async () =>
+      !(await capture(page, BUILDING_BAND)).equals(walked) && !(await standingInTheMiddle(page, sprite)));
+    await fingers.up(1);
+    await waitUntil('the player to stop when RIGHT is let go', () => standingInTheMiddle(page, sprite));
+  } else {
+    await fingers.down(1, 'A');
+    await waitUntilShows(page, native.street, TOP_BAND, 'the street after A is held');
+    await fingers.up(1);
+  }
   // A finger sliding from LEFT to RIGHT lets go of LEFT and holds RIGHT.
   await expectWalkAndStop(page, native, async () => {
     await fingers.down(1, 'LEFT');
     await sleep(150);
     await fingers.slide(1, 'RIGHT');
+    // On RIGHT long enough for the game to see it: the street scrolled already, to the left.
+    await sleep(150);
   }, () => fingers.up(1), 'a finger sliding from LEFT to RIGHT');
   // The page losing the focus lets go of what a finger holds, for good.
   await expectWalkAndStop(page, native, () => fingers.down(1, 'RIGHT'),
@@ -718,7 +794,7 @@ async function aDayByTouch({engine, url, native}) {
   if (!(await page.evaluate(() => window.quorvaneWakeLockAsked))) {
     throw new Failure('the page did not ask to keep the screen on');
   }
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -748,7 +824,7 @@ function scriptedController() {
 }
 
 async function aDayByController({engine, url, native}) {
-  const page = await engine.open(url, {width: 1280, height: 800}, [recordGameText, scriptedController]);
+  const page = await engine.open(url, {width: 1280, height: 800}, [seedTheDay, recordGameText, scriptedController]);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
   const pad = (method, ...values) => page.evaluate((m, v) => window.quorvaneController[m](...v), method, values);
   const tap = async (button) => {
@@ -805,7 +881,7 @@ async function aDayByController({engine, url, native}) {
   await pad('press', 2, true);
   await waitUntilShows(page, native.gameover, [0, H], 'the end of the day with the left face button held', 60000);
   await pad('press', 2, false);
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -990,7 +1066,7 @@ async function gameWords({engine, url, args}) {
       return [canvas.getAttribute('role'), canvas.getAttribute('aria-label')];
     });
     if (named[0] !== 'application' || !named[1]) throw new Failure(name + ': the game is named ' + named);
-    expectNoErrors(page.errors);
+    expectNoErrors(await page.errors());
     await page.close();
   }
 }
@@ -1034,7 +1110,7 @@ async function wordsByTouch({engine, url, native}) {
     await waitUntilShows(page, native.mail, MAIL_TOP_BAND, name + ': the list of errands after UP');
     now = await waitUntil(name + ': the errands on the page', () => showing(['mission1', 'mission2', 'mission3']));
     expectReadable(now.seen, now.texts, layout, 0, name + ', the list');
-    expectNoErrors(page.errors);
+    expectNoErrors(await page.errors());
     await page.close();
   }
 }
@@ -1053,7 +1129,7 @@ async function oneDownload({engine, url, native, host}) {
   host.requests = null;
   const again = Object.entries(counts).filter(([, count]) => count > 1);
   if (again.length) throw new Failure('a first visit downloads ' + JSON.stringify(again) + ' (times)');
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -1099,7 +1175,7 @@ async function offline({engine, url, native, args, host}) {
     // runs the new version, all of it.
     await page.reload();
     await waitUntil('the new version to be cached', () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).waiting !== null));
+      !!(await navigator.serviceWorker.getRegistration())?.waiting));
     await page.reload();
     await waitUntil('the new version to run', () => page.evaluate(() =>
       window.quorvaneSiteVersion === 'next' && window.quorvanePage.flips > 0));
@@ -1115,7 +1191,7 @@ async function offline({engine, url, native, args, host}) {
     host.root = path.resolve(args.site);
     host.offline = false;
   }
-  expectNoErrors(page.errors.filter((e) => !/^request failed/.test(e)));
+  expectNoErrors((await page.errors()).filter((e) => !/^request failed/.test(e)));
   await page.close();
 }
 
@@ -1153,7 +1229,7 @@ async function missingTitle({engine, url, native}) {
   const frame = await capture(page);
   if (frame.some((value) => value !== 0)) throw new Failure('without its picture the title is not black');
   await holdUntilShows(page, 'a', native.street, TOP_BAND, 'the street with its HUD');
-  expectNoErrors(page.errors);
+  expectNoErrors(await page.errors());
   await page.close();
 }
 
@@ -1191,43 +1267,45 @@ async function refusedFont({engine, url}) {
     if (!/font media\/pf_ronda_seven\.ttf could not be loaded/.test(seen.text) || seen.fault !== 'fault') {
       throw new Failure('with its font ' + how + ' the page says ' + JSON.stringify(seen.text));
     }
-    expectNoErrors(page.errors);
+    expectNoErrors(await page.errors());
     await page.close();
   }
 }
 
 async function main() {
   const args = parseArgs(process.argv);
-  const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver),
-                                                                  work: args.work});
-  if (typeof engine === 'string') {
-    console.log('skipped: ' + engine);
-    process.exitCode = SKIPPED;
-    return;
-  }
-  const site = path.resolve(args.site);
   fs.mkdirSync(args.work, {recursive: true});
   fs.rmSync(path.join(args.work, 'layouts'), {recursive: true, force: true});
   const native = nativeFrames(args['native-frames'], args.work);
-  const host = await serve(site);
+  const host = await serve(path.resolve(args.site));
   const url = 'http://127.0.0.1:' + host.server.address().port + '/';
+  const engine = await require('./' + args.engine + '.js').start({driver: path.resolve(args.driver), host});
+  if (typeof engine === 'string') {
+    console.log('skipped: ' + engine);
+    host.server.close();
+    process.exitCode = SKIPPED;
+    return;
+  }
   const cases = [['a day', aDay], ['keys left to the page', keysLeftToThePage], ['layouts', layouts],
                  ['the game\'s words', gameWords], ['the game\'s words by touch', wordsByTouch],
                  ['a day by touch', aDayByTouch],
                  ['a day by controller', aDayByController], ['one download', oneDownload],
                  ['offline', offline], ['size', size],
-                 ['missing title', missingTitle], ['refused font', refusedFont]];
+                 ['missing title', missingTitle], ['refused font', refusedFont]]
+    .filter(([name]) => !args.cases || args.cases.split(',').includes(name));
   let passed = 0;
   let failed = 0;
   try {
     for (const [name, run] of cases) {
+      const started = Date.now();
+      const took = () => ' (' + ((Date.now() - started) / 1000).toFixed(1) + ' s)';
       try {
         await run({engine, url, native, args, host});
-        console.log('ok - ' + name);
+        console.log('ok - ' + name + took());
         passed++;
       } catch (error) {
         if (!(error instanceof Failure)) throw error;
-        console.log('FAIL - ' + name + ': ' + error.message);
+        console.log('FAIL - ' + name + took() + ': ' + error.message);
         failed++;
       }
     }

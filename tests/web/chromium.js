@@ -1,60 +1,49 @@
 'use strict';
 // Chromium (Debian's, headless) through puppeteer-core over the DevTools protocol: device
-// emulation with a screen's unsafe edges, real touch events (Input.dispatchTouchEvent),
-// offline mode and the browser's verdict on installing the page. See browser_test.js for the
-// interface.
+// emulation with a screen's unsafe edges, real touch events (Input.dispatchTouchEvent) and
+// the browser's verdict on installing the page. See browser_test.js for the interface.
 
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {PuppeteerPage} = require('./puppeteerPage.js');
 
 const BROWSER = '/usr/bin/chromium';
 
-class ChromiumPage {
+class ChromiumPage extends PuppeteerPage {
   constructor(context, page) {
-    this.context = context;
-    this.page = page;
-    this.errors = [];
+    super(context, page);
     // The fingers on the screen, by id: every touch event names them all.
     this.points = new Map();
-    page.on('pageerror', (error) => this.errors.push('page error: ' + error.message));
-    page.on('console', (message) => {
-      if (message.type() === 'error') this.errors.push('console error: ' + message.text());
-    });
-    page.on('requestfailed', (request) => this.errors.push('request failed: ' + request.url()));
   }
 
-  setViewport(viewport) {
-    return this.page.setViewport(viewport);
+  // Chromium 156 now and then answers the request for a new context with "Session with given
+  // id not found" (one in ten or twenty, also with nothing else running); the next request
+  // gets it.
+  static async newContext(browser) {
+    for (let attempt = 1; ; attempt++) {
+      try {
+        return await browser.createBrowserContext();
+      } catch (error) {
+        if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
+      }
+    }
   }
 
-  evaluate(fn, ...args) {
-    return this.page.evaluate(fn, ...args);
+  async devTools() {
+    if (!this.session) this.session = await this.page.target().createCDPSession();
+    return this.session;
   }
 
-  keyDown(key) {
-    return this.page.keyboard.down(key);
-  }
-
-  keyUp(key) {
-    return this.page.keyboard.up(key);
-  }
-
-  click(selector) {
-    return this.page.click(selector);
-  }
-
-  async buttonBox(name) {
-    const button = await this.page.$('aria/' + name + '[role="button"]');
-    if (!button) return null;
-    const box = await button.boundingBox();
-    await button.dispose();
-    return box;
+  // The viewport and, where it names them, the screen's unsafe edges, which last as long as
+  // the DevTools session that set them.
+  async setViewport({safeArea, ...viewport}) {
+    await this.page.setViewport(viewport);
+    if (safeArea) await (await this.devTools()).send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea});
   }
 
   async touch(type, touchPoints) {
-    if (!this.session) this.session = await this.page.target().createCDPSession();
-    await this.session.send('Input.dispatchTouchEvent', {type, touchPoints});
+    await (await this.devTools()).send('Input.dispatchTouchEvent', {type, touchPoints});
   }
 
   touchDown(finger, x, y) {
@@ -71,23 +60,6 @@ class ChromiumPage {
     const point = this.points.get(finger);
     this.points.delete(finger);
     return this.touch('touchEnd', [point]);
-  }
-
-  screenshot(file) {
-    return this.page.screenshot({path: file});
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  close() {
-    return this.context.close();
-  }
-
-  // The browser's network off (the host answers nothing as well).
-  setOffline(offline) {
-    return this.page.setOfflineMode(offline);
   }
 
   // Why the browser would not install the page; a context of its own counts as private
@@ -115,34 +87,11 @@ async function start({driver}) {
            '--disable-component-update', '--disable-sync', '--no-first-run',
            '--user-data-dir=' + profile],
   });
-  // Chromium 156 now and then answers the request for a new context with "Session with given
-  // id not found" (one in ten or twenty, also with nothing else running); the next request
-  // gets it.
-  const newContext = async () => {
-    for (let attempt = 1; ; attempt++) {
-      try {
-        return await browser.createBrowserContext();
-      } catch (error) {
-        if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
-      }
-    }
-  };
   return {
     safeAreas: true,
-    // Each page in a browser context of its own: no cache, worker or storage shared.
-    async open(url, {safeArea, ...viewport}, scripts) {
-      const context = await newContext();
-      const page = new ChromiumPage(context, await context.newPage());
-      await page.setViewport(viewport);
-      if (safeArea) {
-        // The override lasts as long as the session that set it.
-        page.session = await page.page.target().createCDPSession();
-        await page.session.send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea});
-      }
-      for (const script of scripts) await page.page.evaluateOnNewDocument(script);
-      await page.page.goto(url);
-      return page;
-    },
+    // Touch points as many as a phone has.
+    fingers: 10,
+    open: (url, viewport, scripts) => ChromiumPage.open(browser, url, viewport, scripts),
     async close() {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the browser test's driver (puppeteer-core, pinned with every dependency in
-# package-lock.json) into DIR from the npm registry.
+# Installs the browser test's drivers (puppeteer-core for Chromium and Firefox,
+# selenium-webdriver for WebKit, pinned with every dependency in package-lock.json) into
+# DIR from the npm registry.
 set -eu
 dir=$1
 here=$(cd "$(dirname "$0")" && pwd)

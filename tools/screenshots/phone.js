@@ -121,7 +121,8 @@ async function shoot(browser, url, args) {
   const seen = await layout(page);
   seen.gameSha256 = game;
   await page.screenshot(args.out);
-  if (page.errors.length) throw new Error(page.errors.join('; '));
+  const errors = await page.errors();
+  if (errors.length) throw new Error(errors.join('; '));
   fs.writeFileSync(args.layout, JSON.stringify(seen, null, 1) + '\n');
   await page.close();
 }
