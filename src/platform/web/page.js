@@ -295,8 +295,7 @@
 
   // The offline copy: the worker of this version once the game runs, so that it costs the
   // first frame nothing. On a first visit the page hands it what it has downloaded, in a
-  // cache that the worker empties once it is installed (the game's script as the browser
-  // still holds it); otherwise the copies go.
+  // cache that the worker empties once it is installed; otherwise the copies go.
   function keepOfflineCopy() {
     var workers = navigator.serviceWorker;
     if (!workers) return;
@@ -306,9 +305,6 @@
     Object.keys(downloads).forEach(function(name) { downloads[name].copy = null; });
     workers.getRegistration().then(function(registration) {
       if (registration || !window.caches) return;
-      copies.push(fetch('quorvane.js', {cache: 'force-cache'}).then(function(copy) {
-        return copy.ok && ['quorvane.js', copy];
-      }));
       return Promise.all([caches.open(HANDED_OVER), Promise.all(copies)]).then(function(got) {
         return Promise.all(got[1].filter(Boolean).map(function(file) {
           return got[0].put(file[0], file[1]);
@@ -385,9 +381,7 @@
   function loadGame() {
     var media = window.Module.media = unpackMedia();
     loadWords(media);
-    var script = document.createElement('script');
-    script.src = 'quorvane.js';
-    document.body.appendChild(script);
+    window.quorvaneRun('quorvane.js').catch(stopped);
   }
 
   // A newer version that a worker has already cached takes over before the game loads,
