@@ -85,7 +85,7 @@ const childProcess = require('child_process');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
-const {serve} = require('./host.js');
+const {serve, PROBE} = require('./host.js');
 
 const ENGINES = ['chromium', 'firefox', 'webkit'];
 const W = 640;
@@ -1115,10 +1115,31 @@ async function wordsByTouch({engine, url, native}) {
   }
 }
 
+// Whether the page's browser keeps an HTTP cache: the host's probe, fetched twice as the
+// service worker fills its copy (`force-cache`), comes to the host once.
+async function keepsHttpCache(page, host) {
+  host.requests = [];
+  await page.evaluate(async (probe) => {
+    for (let i = 0; i < 2; i++) await (await fetch(probe, {cache: 'force-cache'})).text();
+  }, PROBE);
+  const asked = host.requests.filter((name) => name === PROBE).length;
+  host.requests = null;
+  return asked === 1;
+}
+
+// The files of the site as the host serves them, by path.
+function siteFiles(dir, prefix = '/') {
+  return fs.readdirSync(dir, {withFileTypes: true}).flatMap((entry) => entry.isDirectory() ?
+    siteFiles(path.join(dir, entry.name), prefix + entry.name + '/') : [prefix + entry.name]);
+}
+
 // A first visit downloads every file of the site once: the page, the game's code and media,
 // and what the service worker keeps for offline (what the page hands it, or from the HTTP
-// cache). The page's address and index.html are one file.
-async function oneDownload({engine, url, native, host}) {
+// cache). The page's address and index.html are one file. The page cannot hand the worker
+// its own document, so where the browser keeps no HTTP cache the worker downloads that once
+// more; everything else still comes once.
+const NOT_HANDED_OVER = ['/index.html'];
+async function oneDownload({engine, url, native, args, host}) {
   host.requests = [];
   const page = await engine.open(url, {width: 900, height: 700}, []);
   await waitUntilShows(page, native.title, [0, H], 'the title screen');
@@ -1126,9 +1147,14 @@ async function oneDownload({engine, url, native, host}) {
     (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated'));
   const counts = {};
   for (const name of host.requests.map((n) => n === '/' ? '/index.html' : n)) counts[name] = (counts[name] || 0) + 1;
-  host.requests = null;
-  const again = Object.entries(counts).filter(([, count]) => count > 1);
-  if (again.length) throw new Failure('a first visit downloads ' + JSON.stringify(again) + ' (times)');
+  const cached = await keepsHttpCache(page, host);
+  const most = (name) => (!cached && NOT_HANDED_OVER.includes(name) ? 2 : 1);
+  const wrong = siteFiles(path.resolve(args.site)).concat(Object.keys(counts))
+    .filter((name, i, all) => all.indexOf(name) === i && !(counts[name] >= 1 && counts[name] <= most(name)));
+  if (wrong.length) {
+    throw new Failure('a first visit, ' + (cached ? 'with' : 'without') + ' an HTTP cache, downloads ' +
+                      JSON.stringify(wrong.map((name) => [name, counts[name] || 0])) + ' (times)');
+  }
   expectNoErrors(await page.errors());
   await page.close();
 }
