@@ -5,26 +5,15 @@
 
 namespace {
 
-// Cuts the run [from, from + length) of the source to [0, size), moving `to` on the target
-// along with a cut at the start.
-void cutToSource(int& from, int& length, int& to, int size) {
-    if (from < 0) {
-        length += from;
-        to -= from;
-        from = 0;
+// Cuts the run [start, start + length) of one surface to [0, size), moving `partner`, where the
+// run starts on the other surface, along with a cut at the start.
+void cutRun(int& start, int& length, int& partner, int size) {
+    if (start < 0) {
+        length += start;
+        partner -= start;
+        start = 0;
     }
-    length = std::min(length, size - from);
-}
-
-// Cuts the run [to, to + length) of the target to [0, size), moving `from` on the source along
-// with a cut at the start.
-void cutToTarget(int& from, int& length, int& to, int size) {
-    if (to < 0) {
-        length += to;
-        from -= to;
-        to = 0;
-    }
-    length = std::min(length, size - to);
+    length = std::min(length, size - start);
 }
 
 } // namespace
@@ -33,10 +22,10 @@ PixelRect blitPixels(const PixelPlane& source, const PixelRect* part, const Pixe
                      int x, int y, bool keyed, std::uint32_t key) {
     PixelRect from = part != nullptr ? *part : PixelRect{0, 0, source.width, source.height};
     PixelRect to{x, y, 0, 0};
-    cutToSource(from.x, from.w, to.x, source.width);
-    cutToSource(from.y, from.h, to.y, source.height);
-    cutToTarget(from.x, from.w, to.x, target.width);
-    cutToTarget(from.y, from.h, to.y, target.height);
+    cutRun(from.x, from.w, to.x, source.width);
+    cutRun(from.y, from.h, to.y, source.height);
+    cutRun(to.x, from.w, from.x, target.width);
+    cutRun(to.y, from.h, from.y, target.height);
     if (from.w <= 0 || from.h <= 0) {
         return to;
     }
