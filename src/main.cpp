@@ -183,8 +183,7 @@ LoopPass runLoopPass(PlayState& state) {
     state.frameTimer.start(now);
     LoopPass pass;
     pass.flipped = runFrame(state, SDL_GetKeyState(nullptr), now);
-    pass.elapsedMs = state.frameTimer.getTicks();
-    pass.delayMs = frameDelay(pass.elapsedMs);
+    pass.delayMs = frameDelay(state.frameTimer.getTicks());
     return pass;
 }
 

@@ -35,10 +35,9 @@ bool runFrame(PlayState& state, KeySnapshot keys, Uint32 now);
 int frameDelay(int elapsed);
 
 // One pass of the frame loop: the clock read once, the frame run on the keyboard's snapshot, and
-// how long it took and the loop waits before the next pass.
+// how long the loop waits before the next pass.
 struct LoopPass {
     bool flipped = false;
-    int elapsedMs = 0;
     int delayMs = 0;
 };
 LoopPass runLoopPass(PlayState& state);

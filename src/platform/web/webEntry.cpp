@@ -37,10 +37,7 @@ void playFrame() {
         emscripten_cancel_main_loop();
         endDay(pass.flipped ? 0 : 1);
         game.reset();
-        return;
     }
-    // The browser counts the wait from the start of the frame, the desktop's loop from its end.
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, pass.elapsedMs + pass.delayMs);
 }
 
 } // namespace
@@ -53,6 +50,8 @@ int main() {
         return 1;
     }
     emscripten_set_main_loop(playFrame, 0, 0);
+    // 33 ms from the start of one frame to the start of the next, and no wait after a frame that
+    // took longer: the desktop loop's pace (frameDelay), with the browser doing the waiting.
     emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, FRAME_MS);
     return 0;
 }
