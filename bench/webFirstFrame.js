@@ -11,12 +11,11 @@
 // DIR of --driver holds puppeteer-core (tests/web/install-driver.sh installs it). Without
 // Debian's Chromium it says so and ends with 77 (skipped).
 
-const fs = require('fs');
-const http = require('http');
-const os = require('os');
 const path = require('path');
+// The browser test's host and Chromium.
+const {serve} = require('../tests/web/host.js');
+const {launch, newContext} = require('../tests/web/chromium.js');
 
-const BROWSER = '/usr/bin/chromium';
 const PHONE = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const NETWORK = {offline: false, latency: 170, downloadThroughput: 9e6 / 8, uploadThroughput: 1.5e6 / 8};
 const CPU_SLOWDOWN = 4;
@@ -34,39 +33,6 @@ function parseArgs(argv) {
     throw new Error('usage: webFirstFrame.js --driver DIR --site DIR [--site DIR ...] [--runs N]');
   }
   return args;
-}
-
-// A host that serves the files as they are, with their types and nothing else.
-function serve(root) {
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.json': 'application/json',
-                 '.wasm': 'application/wasm', '.png': 'image/png',
-                 '.webmanifest': 'application/manifest+json'};
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(request.url.split('?')[0]);
-    const file = path.join(root, name === '/' ? 'index.html' : path.normalize(name));
-    fs.readFile(file, (error, body) => {
-      if (error || !file.startsWith(root)) {
-        response.writeHead(404);
-        response.end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-// Chromium now and then refuses a new context ("Session with given id not found"); the next
-// request gets it.
-async function newContext(browser) {
-  for (let attempt = 1; ; attempt++) {
-    try {
-      return await browser.createBrowserContext();
-    } catch (error) {
-      if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
-    }
-  }
 }
 
 // Milliseconds from the start of the page's load to the game's first flipped frame, which
@@ -98,34 +64,24 @@ function median(values) {
 
 async function main() {
   const args = parseArgs(process.argv);
-  if (!fs.existsSync(BROWSER)) {
-    // Where the distribution packages no Chromium of its own (Ubuntu has only a snap).
-    console.log('skipped: no ' + BROWSER);
+  const chromium = await launch(args.driver);
+  if (typeof chromium === 'string') {
+    console.log('skipped: ' + chromium);
     process.exitCode = 77;
     return;
   }
-  const puppeteer = require(path.join(args.driver, 'node_modules', 'puppeteer-core'));
-  const servers = await Promise.all(args.sites.map(serve));
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-bench-'));
-  const browser = await puppeteer.launch({
-    executablePath: BROWSER,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run',
-           '--user-data-dir=' + profile],
-  });
+  const hosts = await Promise.all(args.sites.map(serve));
   const times = args.sites.map(() => []);
   try {
     for (let run = 0; run < args.runs; run++) {
       for (let i = 0; i < args.sites.length; i++) {
-        const url = 'http://127.0.0.1:' + servers[i].address().port + '/';
-        times[i].push(await firstFrame(browser, url));
+        const url = 'http://127.0.0.1:' + hosts[i].server.address().port + '/';
+        times[i].push(await firstFrame(chromium.browser, url));
       }
     }
   } finally {
-    await browser.close();
-    servers.forEach((server) => server.close());
-    fs.rmSync(profile, {recursive: true, force: true});
+    await chromium.close();
+    hosts.forEach((host) => host.server.close());
   }
   console.log('first frame of a phone on 4G (9 Mbps down, 1.5 Mbps up, 170 ms round trip, CPU ' +
               CPU_SLOWDOWN + 'x slower, no cache), ' + args.runs + (args.runs === 1 ? ' run' : ' runs') + ' each:');

@@ -1,6 +1,6 @@
 """The launcher's game in a Wayland session, on SDL's Wayland driver.
 
-    /usr/bin/python3 tests/e2e/wayland_session.py LAUNCHER HELPER     (from the repo root)
+    PYTHONPATH=scripts /usr/bin/python3 tests/e2e/wayland_session.py LAUNCHER HELPER   (from the repo root)
 
 The compositor is sway with its headless back end and software rendering (pixman), with no X
 server in the session, so the game and the window-scale helper can only be Wayland clients.

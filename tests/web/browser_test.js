@@ -86,10 +86,9 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 const {serve, PROBE} = require('./host.js');
+const {W, H, capture} = require('./gamePixels.js');
 
 const ENGINES = ['chromium', 'firefox', 'webkit'];
-const W = 640;
-const H = 480;
 // ctest's SKIP_RETURN_CODE for this test.
 const SKIPPED = 77;
 // The rows above the buildings (sky and money), and where the player stands idle.
@@ -165,26 +164,6 @@ function nativeFrames(binary, work) {
       return {slot, text};
     });
   return frames;
-}
-
-// Rows y0..y1 of what the game drew (the canvas's own 640 x 480 pixels), as RGB.
-async function capture(page, [y0, y1] = [0, H]) {
-  const base64 = await page.evaluate((y0, y1, W) => {
-    const ctx = document.getElementById('screen').getContext('2d');
-    const rgba = ctx.getImageData(0, y0, W, y1 - y0).data;
-    const rgb = new Uint8Array((rgba.length / 4) * 3);
-    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-      rgb[j] = rgba[i];
-      rgb[j + 1] = rgba[i + 1];
-      rgb[j + 2] = rgba[i + 2];
-    }
-    let text = '';
-    for (let i = 0; i < rgb.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  }, y0, y1, W);
-  return Buffer.from(base64, 'base64');
 }
 
 function rows(frame, [y0, y1]) {

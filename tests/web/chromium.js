@@ -10,6 +10,19 @@ const {PuppeteerPage} = require('./puppeteerPage.js');
 
 const BROWSER = '/usr/bin/chromium';
 
+// Chromium 156 now and then answers the request for a new context with "Session with given
+// id not found" (one in ten or twenty, also with nothing else running); the next request
+// gets it.
+async function newContext(browser) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await browser.createBrowserContext();
+    } catch (error) {
+      if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
+    }
+  }
+}
+
 class ChromiumPage extends PuppeteerPage {
   constructor(context, page) {
     super(context, page);
@@ -17,17 +30,8 @@ class ChromiumPage extends PuppeteerPage {
     this.points = new Map();
   }
 
-  // Chromium 156 now and then answers the request for a new context with "Session with given
-  // id not found" (one in ten or twenty, also with nothing else running); the next request
-  // gets it.
-  static async newContext(browser) {
-    for (let attempt = 1; ; attempt++) {
-      try {
-        return await browser.createBrowserContext();
-      } catch (error) {
-        if (attempt === 3 || !/Session with given id not found/.test(error.message)) throw error;
-      }
-    }
+  static newContext(browser) {
+    return newContext(browser);
   }
 
   async devTools() {
@@ -72,7 +76,9 @@ class ChromiumPage extends PuppeteerPage {
   }
 }
 
-async function start({driver}) {
+// Debian's Chromium, headless, in a profile of its own that close() removes; or, where this
+// machine has no such browser, a string that says so. The first-frame benchmark uses it too.
+async function launch(driver) {
   // Where the distribution packages no Chromium of its own (Ubuntu has only a snap).
   if (!fs.existsSync(BROWSER)) return 'no ' + BROWSER;
   const puppeteer = require(path.join(driver, 'node_modules', 'puppeteer-core'));
@@ -88,10 +94,7 @@ async function start({driver}) {
            '--user-data-dir=' + profile],
   });
   return {
-    safeAreas: true,
-    // Touch points as many as a phone has.
-    fingers: 10,
-    open: (url, viewport, scripts) => ChromiumPage.open(browser, url, viewport, scripts),
+    browser,
     async close() {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});
@@ -99,4 +102,16 @@ async function start({driver}) {
   };
 }
 
-module.exports = {start};
+async function start({driver}) {
+  const chromium = await launch(driver);
+  if (typeof chromium === 'string') return chromium;
+  return {
+    safeAreas: true,
+    // Touch points as many as a phone has.
+    fingers: 10,
+    open: (url, viewport, scripts) => ChromiumPage.open(chromium.browser, url, viewport, scripts),
+    close: chromium.close,
+  };
+}
+
+module.exports = {start, launch, newContext};

@@ -17,10 +17,11 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
-// The browser test's host and Chromium driver.
+// The browser test's host, Chromium driver and reading of the game's pixels.
 const WEB_TESTS = path.join(__dirname, '..', '..', 'tests', 'web');
 const {serve} = require(path.join(WEB_TESTS, 'host.js'));
 const chromium = require(path.join(WEB_TESTS, 'chromium.js'));
+const {capture} = require(path.join(WEB_TESTS, 'gamePixels.js'));
 
 const PHONE_PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 // The page's clock: Date.now(), from which Emscripten's time() and SDL_GetTicks() are read.
@@ -53,22 +54,7 @@ async function waitUntil(what, check) {
 
 // The SHA-256 of the game's own pixels (the canvas's 640 x 480, RGB).
 async function gameDigest(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const rgb = new Uint8Array((rgba.length / 4) * 3);
-    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
-      rgb[j] = rgba[i];
-      rgb[j + 1] = rgba[i + 1];
-      rgb[j + 2] = rgba[i + 2];
-    }
-    let text = '';
-    for (let i = 0; i < rgb.length; i += 0x8000) {
-      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
-    }
-    return btoa(text);
-  });
-  return crypto.createHash('sha256').update(Buffer.from(base64, 'base64')).digest('hex');
+  return crypto.createHash('sha256').update(await capture(page)).digest('hex');
 }
 
 function rounded(box) {
