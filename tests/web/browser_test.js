@@ -292,6 +292,13 @@ async function pageState(page) {
   return page.evaluate(() => window.quorvanePage || {flips: 0, exitCode: null});
 }
 
+// Waits until the game has run `count` more frames, however long a busy machine takes over
+// them: what waits out one of the game's pauses counted in frames.
+async function framesPass(page, count, what) {
+  const from = (await pageState(page)).flips;
+  await waitUntil(what, async () => (await pageState(page)).flips >= from + count);
+}
+
 async function canvasScale(page) {
   return page.evaluate(() => {
     const canvas = document.getElementById('screen');
@@ -843,8 +850,8 @@ async function aDayByController({engine, url, native}) {
   // leaves the other two as they were (the skipped one is drawn anew).
   for (const [button, skipped, what] of [[3, 'mission2', 'the top face button'],
                                          [1, 'mission3', 'the right face button']]) {
-    // The list takes no key for a moment after it opens, and after a skip.
-    await sleep(600);
+    // The list takes no key for 15 frames after it opens, and after a skip.
+    await framesPass(page, 18, 'the list to take keys again');
     const before = await lastTexts(page);
     await tap(button);
     const after = await waitUntil(what + ' to skip an errand', async () => {
@@ -1084,7 +1091,7 @@ async function wordsByTouch({engine, url, native}) {
       throw new Failure(name + ': the live region holds ' + JSON.stringify(now.seen.live));
     }
     // UP once the game takes keys again after A (its cooldown of 10 frames).
-    await sleep(500);
+    await framesPass(page, 15, name + ': the game to take keys again');
     await new Fingers(page).tap(1, 'UP');
     await waitUntilShows(page, native.mail, MAIL_TOP_BAND, name + ': the list of errands after UP');
     now = await waitUntil(name + ': the errands on the page', () => showing(['mission1', 'mission2', 'mission3']));
