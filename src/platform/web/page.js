@@ -241,6 +241,8 @@
   function say(text, isFault) {
     notice.textContent = text;
     notice.className = isFault ? 'fault' : '';
+    // A class rather than :empty: Firefox does not restyle the notice by :empty once its text goes.
+    notice.classList.toggle('empty', !text);
   }
 
   function offerNewDay() {
