@@ -919,6 +919,8 @@ async function wordsSeen(page) {
             buttons: [...document.querySelectorAll('.pad button')].map((b) => box(b.getBoundingClientRect()))
               .filter((b) => b.right > b.left),
             live: live && live.textContent,
+            notice: {text: document.getElementById('notice').textContent,
+                     height: document.getElementById('notice').getBoundingClientRect().height},
             font: [...document.fonts].some((f) => f.family === 'quorvane-words' && f.status === 'loaded'),
             fontFamily: getComputedStyle(words).fontFamily};
   });
@@ -930,14 +932,18 @@ function overlap(a, b) {
 
 // Each of `texts` shows as a line of page text a player can read: at least 14 CSS px, inside
 // the window and the box that shows it, clear of every button; in portrait clear of the game,
-// in landscape over none of the game's rows above `coverFrom` (on the street the player's
-// feet stand on row 328; a list or a title is all words).
+// and with the page's notice taking none of the band while it has nothing to say; in landscape
+// over none of the game's rows above `coverFrom` (on the street the player's feet stand on row
+// 328; a list or a title is all words).
 const FEET = 329;
 function expectReadable(seen, texts, layout, coverFrom, what) {
   const fail = (text) => {
     throw new Failure(what + ': ' + text + ' ' + JSON.stringify(seen));
   };
   if (!seen.font || !/quorvane-words/.test(seen.fontFamily)) fail('the words are not in the game\'s font');
+  if (layout === 'portrait' && !seen.notice.text && seen.notice.height > 0) {
+    fail('the empty notice takes ' + seen.notice.height + ' px of the band');
+  }
   const allowed = seen.game.top + (seen.game.bottom - seen.game.top) * coverFrom / H;
   for (const text of texts) {
     const line = seen.lines.find((l) => l.text === text);
