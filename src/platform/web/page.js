@@ -214,28 +214,14 @@
     }).then(function(table) {
       pictureWords = table;
       showGameText(shownLast);
-      return media.then(function(buffer) {
-        var font = mediaFile(buffer, table.font);
-        return font && new FontFace('quorvane-words', font).load();
+      return media.then(function(files) {
+        var font = files.find(function(file) { return file.name === table.font; });
+        return font && new FontFace('quorvane-words', font.bytes).load();
       });
     }).then(function(face) {
       if (face) document.fonts.add(face);
     // Without them the game's lines still show, in the browser's own font.
     }).catch(function() {});
-  }
-
-  // A file of the unpacked media (site.py packs them: a line of JSON, [[name, size], ...],
-  // then the files' bytes in that order).
-  function mediaFile(buffer, name) {
-    var bytes = new Uint8Array(buffer);
-    var end = bytes.indexOf(10);
-    var index = JSON.parse(new TextDecoder().decode(bytes.subarray(0, end)));
-    var offset = end + 1;
-    for (var i = 0; i < index.length; i++) {
-      if (index[i][0] === name) return bytes.subarray(offset, offset + index[i][1]);
-      offset += index[i][1];
-    }
-    return null;
   }
 
   function say(text, isFault) {
@@ -366,7 +352,8 @@
   }
 
   // The pictures and the font, as one gzip stream (a tenth of the bytes of the files
-  // themselves, on any host), unpacked while the game's code loads (mediaPack.js).
+  // themselves, on any host), unpacked while the game's code loads, into its files: each
+  // {name, bytes}, for the game's file system (mediaPack.js) and the words' font.
   function unpackMedia() {
     return downloads['quorvane.media'].response.then(function(response) {
       if (!response.ok) throw new Error('quorvane.media: ' + response.status);
@@ -377,6 +364,19 @@
       if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return packed;
       var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
       return new Response(stream).arrayBuffer();
+    }).then(mediaFiles);
+  }
+
+  // The files of the unpacked media (site.py packs them: a line of JSON, [[name, size], ...],
+  // then the files' bytes in that order), each keeping its part of the bytes rather than a copy.
+  function mediaFiles(buffer) {
+    var bytes = new Uint8Array(buffer);
+    var end = bytes.indexOf(10);
+    var offset = end + 1;
+    return JSON.parse(new TextDecoder().decode(bytes.subarray(0, end))).map(function(entry) {
+      var file = {name: entry[0], bytes: bytes.subarray(offset, offset + entry[1])};
+      offset += entry[1];
+      return file;
     });
   }
 
